@@ -1,0 +1,9 @@
+#include "ads/AdsRegistration.h"
+
+#include "engine/assets/Registry.h"
+
+namespace QuorvaneGames {
+
+void RegisterAds(Engine::Registry& /*registry*/) {}
+
+}  // namespace QuorvaneGames

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "engine/assets/Asset.h"
+#include "engine/core/Value.h"
+#include "engine/scene/SceneObject.h"
+
+namespace Engine {
+
+/// A tree of objects that can be made any number of times. docs/data.md describes its file.
+class Template : public DocumentAsset {
+public:
+    /// Makes a copy with the template's own local pose. References within it point at the copy's objects.
+    /// Throws `DataError`, and leaves nothing behind, when the data has mistakes.
+    Ref<SceneObject> Instantiate(Ref<SceneObject> parent = {}) const;
+    /// The same at a place in the world, where it already stands when its components are created.
+    Ref<SceneObject> Instantiate(const Vec3& position, const Quat& rotation, Ref<SceneObject> parent = {}) const;
+
+private:
+    void Check(const Reader& reader) override;
+};
+
+/// The objects of a scene, as `{"objects": [...]}`. `Scenes` loads it.
+class SceneAsset : public DocumentAsset {
+private:
+    void Check(const Reader& reader) override;
+};
+
+}  // namespace Engine

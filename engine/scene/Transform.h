@@ -1,0 +1,84 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/core/Math.h"
+
+namespace Engine {
+
+class SceneObject;
+
+/// A position, a rotation and a scale. Scales multiply axis by axis, so a rotated child is never sheared.
+struct Pose {
+    Vec3 position{0};
+    Quat rotation = kNoRotation;
+    Vec3 scale{1};
+
+    Vec3 Apply(const Vec3& point) const { return position + rotation * (scale * point); }
+    Pose Apply(const Pose& child) const {
+        return {Apply(child.position), rotation * child.rotation, scale * child.scale};
+    }
+    Mat4 Matrix() const;
+};
+
+/// Where a scene object is, in its parent's space and in the world. The world pose is worked out when asked for.
+class Transform {
+public:
+    const Pose& LocalPose() const { return _local; }
+    const Vec3& LocalPosition() const { return _local.position; }
+    const Quat& LocalRotation() const { return _local.rotation; }
+    const Vec3& LocalScale() const { return _local.scale; }
+    Vec3 LocalEulerAngles() const { return ToEuler(_local.rotation); }
+    void SetLocalPose(const Pose& pose);
+    void SetLocalPosition(const Vec3& position);
+    void SetLocalRotation(const Quat& rotation);
+    void SetLocalScale(const Vec3& scale);
+    void SetLocalEulerAngles(const Vec3& degrees) { SetLocalRotation(FromEuler(degrees)); }
+
+    const Pose& WorldPose() const {
+        if (_stale) Refresh();
+        return _world;
+    }
+    Vec3 Position() const { return WorldPose().position; }
+    Quat Rotation() const { return WorldPose().rotation; }
+    Vec3 EulerAngles() const { return ToEuler(Rotation()); }
+    void SetPosition(const Vec3& position);
+    void SetRotation(const Quat& rotation);
+    void SetEulerAngles(const Vec3& degrees) { SetRotation(FromEuler(degrees)); }
+    /// Turns z towards a point in the world.
+    void LookAt(const Vec3& point) { SetRotation(LookRotation(point - Position())); }
+
+    Vec3 Right() const { return Rotation() * kRight; }
+    Vec3 Up() const { return Rotation() * kUp; }
+    Vec3 Forward() const { return Rotation() * kForward; }
+    Vec3 TransformPoint(const Vec3& local) const { return WorldPose().Apply(local); }
+    Vec3 InverseTransformPoint(const Vec3& world) const;
+
+    /// Differs from its last reading whenever the world pose may have changed since.
+    std::uint32_t PoseVersion() const {
+        if (_stale) Refresh();
+        return _version;
+    }
+
+protected:
+    Transform() = default;
+    ~Transform() = default;
+
+    /// Sets the local pose that gives this world pose.
+    void SetWorldPose(const Pose& pose);
+    void MarkStale();
+
+    SceneObject* _parent = nullptr;
+    std::vector<SceneObject*> _children;
+
+private:
+    void Refresh() const;
+
+    Pose _local;
+    mutable Pose _world;
+    mutable std::uint32_t _version = 0;
+    mutable bool _stale = true;
+};
+
+}  // namespace Engine

@@ -1,0 +1,9 @@
+#include "framework/FrameworkRegistration.h"
+
+#include "engine/assets/Registry.h"
+
+namespace QuorvaneGames {
+
+void RegisterFramework(Engine::Registry& /*registry*/) {}
+
+}  // namespace QuorvaneGames

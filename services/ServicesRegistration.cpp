@@ -1,0 +1,9 @@
+#include "services/ServicesRegistration.h"
+
+#include "engine/assets/Registry.h"
+
+namespace QuorvaneGames {
+
+void RegisterServices(Engine::Registry& /*registry*/) {}
+
+}  // namespace QuorvaneGames

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <cstddef>
+#include <memory>
+
+#include "engine/core/Event.h"
+#include "engine/render/Picture.h"
+#include "engine/render/View.h"
+
+namespace Engine {
+
+class Renderer;
+
+struct DrawStatistics {
+    int calls = 0;
+    std::size_t triangles = 0;
+    /// Drawn into the shadow map, which happens only in a frame in which the still scenery or the sun has changed.
+    std::size_t bakedTriangles = 0;
+    /// Off screen, this lasts until the last pixel is done.
+    double milliseconds = 0;
+};
+
+/// Turns the scene into a picture: `Slot<Drawing>()`. Nothing touches OpenGL until it is started.
+class Drawing {
+public:
+    Drawing();
+    ~Drawing();
+
+    /// Draws into the `Window`, which must have been provided, in every frame from now on.
+    void StartInWindow();
+    /// Needs no display. Draws at the screen's size, and only when `Draw` or `Capture` is called.
+    /// Throws `DisplayError` when there is no OpenGL ES.
+    void StartOffscreen();
+    bool IsStarted() const { return _renderer != nullptr; }
+
+    // Each starts drawing off screen if it has not been started.
+    /// Draws the scene as it is now.
+    void Draw();
+    /// The same, and gives the picture.
+    Picture Capture();
+
+    /// Of the last frame drawn, the interface included.
+    DrawStatistics statistics;
+    bool showGizmos = false;
+    /// Without a sky the picture is transparent wherever nothing is drawn.
+    bool showSky = true;
+
+    // A listener draws with engine/render/gl/Gl.h. Each event begins with culling and scissoring off, depth writes off,
+    // and blending on for colours that are multiplied by their alpha; a listener may leave these as it likes.
+    /// After the opaque world, with the depth test on: for text in the world. Not raised without a camera.
+    Event<const View&> WorldDrawn;
+    /// Last of all, without depth, over the whole screen: for the interface.
+    Event<> OverlayDue;
+
+private:
+    void DrawAndShow();
+
+    std::unique_ptr<Renderer> _renderer;
+};
+
+}  // namespace Engine

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <set>
+#include <string>
+#include <vector>
+
+#include "game/level/save/SaveableEntity.h"
+
+namespace Tarnholt::SaveSystem {
+
+/// Reads and writes save files in the data folder. Failures are logged, and none of them loses what a file holds.
+class SavingSystem : public Engine::Component {
+public:
+    static void Describe(Engine::Fields<SavingSystem>& fields);
+
+    /// Replaces the entries of the entities that are enabled now, and keeps all others.
+    void Save(const std::string& fileName);
+    /// If the file is there but cannot be opened, nothing is saved over it for the rest of this run.
+    void Load(const std::string& fileName);
+    void Delete(const std::string& fileName);
+
+    /// Empty for a missing file, and for one that cannot be decoded, which is set aside as "<name>.damaged".
+    /// Throws when the file cannot be opened or set aside.
+    static Engine::ValueMap LoadFile(const std::string& loadFile);
+    /// The file is wholly old or wholly new afterwards. Throws when it cannot be written.
+    static void SaveFile(const std::string& saveFile, const Engine::ValueMap& state);
+
+private:
+    std::vector<Engine::Ref<SaveableEntity>> CollectEntities() const;
+    void CaptureState(Engine::ValueMap& state) const;
+    void RestoreState(const Engine::ValueMap& state) const;
+
+    Engine::Ref<SaveableListEventChannelSO> _onSaveablesRequested;
+    std::set<std::string> _unreadFiles;
+};
+
+}  // namespace Tarnholt::SaveSystem

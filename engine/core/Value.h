@@ -29,6 +29,8 @@ struct ValueList {
     std::vector<Value> items;
     /// The stored type name of the items; empty for any type. Not compared.
     std::string itemType{};
+    /// Stored as an array and not as a list. Not compared.
+    bool isArray = false;
 
     bool operator==(const ValueList& other) const;
 };
@@ -83,8 +85,24 @@ public:
                                  DateTime, TimeSpan, ValueList, ValueMap, ValueRecord>;
     /// In the order of `Variant`.
     enum class Kind {
-        None, Bool, Int8, UInt8, Int16, UInt16, Int32, UInt32, Int64, UInt64, Float, Double, Text,
-        DateTime, TimeSpan, List, Map, Record,
+        None,
+        Bool,
+        Int8,
+        UInt8,
+        Int16,
+        UInt16,
+        Int32,
+        UInt32,
+        Int64,
+        UInt64,
+        Float,
+        Double,
+        Text,
+        DateTime,
+        TimeSpan,
+        List,
+        Map,
+        Record,
     };
 
     Value();
@@ -115,18 +133,26 @@ public:
 
     // Exact kinds only: an Int64 is not an Int32.
     template <class T>
-    bool Is() const { return std::holds_alternative<T>(_data); }
+    bool Is() const {
+        return std::holds_alternative<T>(_data);
+    }
     template <class T>
-    const T* If() const { return std::get_if<T>(&_data); }
+    const T* If() const {
+        return std::get_if<T>(&_data);
+    }
     template <class T>
-    T* If() { return std::get_if<T>(&_data); }
+    T* If() {
+        return std::get_if<T>(&_data);
+    }
     template <class T>
     const T& As() const {
         if (!Is<T>()) ThrowWrongKind(Value(T{}).GetKind());
         return *If<T>();
     }
     template <class T>
-    T& As() { return const_cast<T&>(std::as_const(*this).As<T>()); }
+    T& As() {
+        return const_cast<T&>(std::as_const(*this).As<T>());
+    }
 
     /// Any integer that fits, whatever its width.
     std::optional<std::int64_t> ToInteger() const;

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <chrono>
+
+#include "engine/core/Clock.h"
+
+namespace Engine {
+
+/// The machine's clocks and time zone.
+class SystemClock final : public Clock {
+public:
+    TimeSpan Monotonic() const override;
+    DateTime UtcNow() const override;
+    DateTime LocalNow() const override;
+    bool IsVirtual() const override { return false; }
+
+private:
+    std::chrono::steady_clock::time_point _start = std::chrono::steady_clock::now();
+};
+
+}  // namespace Engine

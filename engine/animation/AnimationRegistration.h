@@ -1,0 +1,9 @@
+#pragma once
+
+namespace Engine {
+
+class Registry;
+
+void RegisterAnimation(Registry& registry);
+
+}  // namespace Engine

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace Engine {
+
+class Registry;
+
+void RegisterAudio(Registry& registry);
+
+}  // namespace Engine

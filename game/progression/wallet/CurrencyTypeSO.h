@@ -1,0 +1,10 @@
+#pragma once
+
+#include "game/progression/guns/IDSO.h"
+
+namespace Tarnholt::Currency {
+
+/// One currency. Two assets with the same guid are the same currency.
+class CurrencyTypeSO : public Util::IDSO {};
+
+}  // namespace Tarnholt::Currency

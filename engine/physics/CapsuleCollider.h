@@ -1,0 +1,24 @@
+#pragma once
+
+#include "engine/physics/Collider.h"
+
+namespace Engine {
+
+class CapsuleCollider final : public Collider {
+public:
+    enum class Axis { X, Y, Z };
+
+    static void Describe(Fields<CapsuleCollider>& fields);
+
+    ColliderShape Shape() const override;
+
+private:
+    void Check(const Reader& reader) override;
+
+    float _radius = 0.5F;
+    /// From tip to tip.
+    float _height = 2;
+    Axis _axis = Axis::Y;
+};
+
+}  // namespace Engine

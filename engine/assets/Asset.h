@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -28,6 +29,8 @@ private:
     friend class AssetLibrary;
 
     std::string _path;
+    /// Loaded without a mistake.
+    bool _sound = false;
 };
 
 /// An asset that keeps its JSON as it is, to be read each time it is used.
@@ -40,7 +43,7 @@ public:
 private:
     friend class AssetLibrary;
 
-    const Value* _data = nullptr;
+    std::shared_ptr<const Value> _data;
     std::string _source;
 };
 

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <typeinfo>
@@ -19,7 +20,8 @@ struct TypeInfo;
 
 /// Loads assets from the assets folder and shares them: `Slot<AssetLibrary>()`.
 ///
-/// - "guns/Pistol" is the file guns/Pistol.json. Its member "type" names its class; without one, a file in Config/ is of
+/// - "guns/Pistol" is the file guns/Pistol.json. Its member "type" names its class; without one, a file in Config/ is
+/// of
 ///   the class it is named after, a file with "objects" is a scene, and any other is a template.
 /// - "channels/Level#Complete" is the entry "Complete" of a file that holds several: `{"assets": {"Complete": {...}}}`.
 ///   Within that file, "#Complete" is enough.
@@ -76,9 +78,12 @@ private:
 
     Asset& Load(std::string_view path, const std::type_info& type, bool (*fits)(Object&));
     const Entry& LoadEntry(const std::string& path);
+    Asset* LoadInPlace(const Value& data, const Reader& reader, const std::type_info& type);
     Asset& Adopt(std::unique_ptr<Asset> asset, std::string_view path);
-    Asset* Build(const std::string& path, const Value& data, const TypeInfo* impliedType, const Reader& reader);
-    ValueMap WithBases(const ValueMap& members, const Reader& reader, int depth);
+    void Build(Entry& entry, const std::string& path, const Value& data, const TypeInfo* impliedType,
+               const Reader& reader);
+    const TypeInfo* TypeOf(const ValueMap& members, const TypeInfo* impliedType, const Reader& reader, int depth);
+    void ReadMembers(Asset& asset, const ValueMap& members, const Reader& reader, std::vector<std::string>& given);
     const Value& Document(std::string_view path);
     const Value& DataAt(std::string_view path);
 

@@ -98,7 +98,7 @@ public:
 
     /// Reads the members of a map or record, reporting unknown ones and required ones that are missing.
     void Read(void* object, const Value& value, const Reader& reader) const;
-    /// Reads one member; gives its field, or reports that there is none.
+    /// Reads one member, at whose place the reader stands; gives its field, or reports that there is none.
     const Field* ReadMember(void* object, std::string_view name, const Value& value, const Reader& reader) const;
     /// A record when the type has a stored name, else a map.
     Value Write(const void* object) const;
@@ -110,5 +110,8 @@ public:
     std::vector<Field> fields;
     std::vector<Method> methods;
 };
+
+/// Reports that the data at the reader's place leaves out a required field.
+void ReportMissing(const Field& field, const Reader& reader);
 
 }  // namespace Engine

@@ -41,11 +41,18 @@ public:
     Reader At(std::string_view key) const;
     Reader At(std::size_t index) const;
     Reader Within(Scope objects) const;
+    /// The top of other data, reporting to the same list.
+    Reader From(std::string_view source) const { return {source, *_problems}; }
 
     void Fail(std::string_view message) const;
     /// Reports "expected <what>, found <the value>".
     void Expected(std::string_view what, const Value& found) const;
 
+    /// Passes on what was found in other data that this place needs.
+    void Include(const Problems& problems) const;
+
+    /// As given to the outermost reader.
+    std::string_view Source() const { return _parent ? _parent->Source() : _key; }
     /// "props/Barrel.json: children[1].components.Explosives".
     std::string Place() const;
     /// Counts all that were reported to this reader's list: compare before and after to see if a step failed.

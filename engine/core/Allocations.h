@@ -4,7 +4,7 @@
 
 namespace Engine {
 
-/// How often this thread has called `operator new`. Only a program that calls this gets the counting operators.
+/// How often this thread has called `operator new`.
 std::uint64_t AllocationCount();
 
 }  // namespace Engine

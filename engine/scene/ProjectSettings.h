@@ -29,6 +29,9 @@ private:
     void Check(const Reader& reader) override;
 };
 
+/// The index of the layer that data names. Reports an unknown one, and then gives 0.
+int ReadLayer(const Value& value, const Reader& reader);
+
 /// A set of layers. In data: a list of their names.
 struct LayerMask {
     std::uint32_t bits = 0;

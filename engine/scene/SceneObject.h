@@ -57,6 +57,13 @@ public:
     /// goes up.
     Ref<SceneObject> Find(std::string_view path);
 
+    /// Calls `visit(SceneObject&)` for this object and all below it, parents first. It must not rearrange them.
+    template <class Visitor>
+    void Visit(Visitor&& visit) {
+        visit(*this);
+        for (SceneObject* child : _children) child->Visit(visit);
+    }
+
     Scene& GetScene() const { return *_scene; }
     /// Its whole tree, from the root down, survives scene loads.
     void KeepAcrossLoads();

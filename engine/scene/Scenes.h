@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <deque>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/Pending.h"
@@ -72,7 +73,7 @@ public:
     /// The roots that are active, those kept across loads first.
     std::vector<SceneObject*> ActiveRoots() const;
     /// Of all scenes, active or not.
-    std::size_t ObjectCount() const { return _objectCount; }
+    std::size_t ObjectCount() const { return _objects.size(); }
 
     /// Raised after a scene's components have been created and enabled.
     Event<Scene&, LoadMode> SceneLoaded;
@@ -90,13 +91,14 @@ private:
     SceneObject& MakeObject(std::string_view name, SceneObject* parent, Scene& scene);
     void OnComponentEnabled(Component& component);
     void RunStarts();
+    void RunUpdates(Component::Tick tick);
     void AdvanceLoads();
     void DestroyDoomed();
     void DestroyTrees(const std::vector<Ref<SceneObject>>& roots);
     void DestroyEverything();
     void Unload(Scene& scene);
     static void Retire(Component& component);
-    void Free(SceneObject& object);
+    void DestroyComponent(Component& component);
 
     void NotifyPause(bool paused);
     void NotifyQuit();
@@ -106,6 +108,7 @@ private:
     Scene _kept{"Kept"};
     std::vector<std::unique_ptr<Scene>> _scenes;
     Scene* _active = nullptr;
+    std::unordered_map<const SceneObject*, std::unique_ptr<SceneObject>> _objects;
     std::deque<std::shared_ptr<SceneLoad>> _loads;
     std::vector<std::pair<Ref<Scene>, Pending<>>> _unloads;
     std::vector<SceneObject*> _tagged;
@@ -113,7 +116,7 @@ private:
     std::array<UpdateList, 3> _updates;
     std::vector<Ref<SceneObject>> _doomedObjects;
     std::vector<Ref<Component>> _doomedComponents;
-    std::size_t _objectCount = 0;
+    std::vector<Component*> _synchronizing;
 };
 
 }  // namespace Engine

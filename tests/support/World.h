@@ -10,6 +10,7 @@
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
+#include "engine/platform/TemporaryFolder.h"
 #include "engine/scene/SceneObject.h"
 
 namespace Engine {
@@ -55,14 +56,14 @@ public:
     std::vector<std::string> TakeLines(Engine::LogKind kind);
 
     Engine::VirtualClock& Clock() const { return *_clock; }
-    const std::filesystem::path& DataFolder() const { return _dataFolder; }
+    const std::filesystem::path& DataFolder() const { return _dataFolder.Path(); }
 
 private:
     void Start(Engine::DateTime now);
     void Stop();
 
     Setup _setup;
-    std::filesystem::path _dataFolder;
+    Engine::TemporaryFolder _dataFolder;
     mutable std::mutex _logMutex;
     std::vector<std::pair<Engine::LogKind, std::string>> _log;
     std::unique_ptr<Engine::Runtime> _runtime;

@@ -1,0 +1,77 @@
+#include "engine/scene/Transform.h"
+
+#include "engine/scene/SceneObject.h"
+
+namespace Engine {
+
+namespace {
+
+/// An axis that is scaled to nothing cannot be undone, and gives 0.
+Vec3 Unscale(const Vec3& vector, const Vec3& scale) {
+    Vec3 result(0);
+    for (int axis = 0; axis < 3; ++axis) {
+        if (scale[axis] != 0) result[axis] = vector[axis] / scale[axis];
+    }
+    return result;
+}
+
+}  // namespace
+
+Mat4 Pose::Matrix() const {
+    const glm::mat3 axes = glm::mat3_cast(rotation);
+    return {Vec4(axes[0] * scale.x, 0), Vec4(axes[1] * scale.y, 0), Vec4(axes[2] * scale.z, 0), Vec4(position, 1)};
+}
+
+void Transform::SetLocalPose(const Pose& pose) {
+    _local = pose;
+    MarkStale();
+}
+
+void Transform::SetLocalPosition(const Vec3& position) {
+    _local.position = position;
+    MarkStale();
+}
+
+void Transform::SetLocalRotation(const Quat& rotation) {
+    _local.rotation = rotation;
+    MarkStale();
+}
+
+void Transform::SetLocalScale(const Vec3& scale) {
+    _local.scale = scale;
+    MarkStale();
+}
+
+void Transform::SetPosition(const Vec3& position) {
+    SetLocalPosition(_parent ? _parent->InverseTransformPoint(position) : position);
+}
+
+void Transform::SetRotation(const Quat& rotation) {
+    SetLocalRotation(glm::normalize(_parent ? glm::conjugate(_parent->Rotation()) * rotation : rotation));
+}
+
+Vec3 Transform::InverseTransformPoint(const Vec3& world) const {
+    const Pose& pose = WorldPose();
+    return Unscale(glm::conjugate(pose.rotation) * (world - pose.position), pose.scale);
+}
+
+void Transform::SetWorldPose(const Pose& pose) {
+    SetPosition(pose.position);
+    SetRotation(pose.rotation);
+    SetLocalScale(_parent ? Unscale(pose.scale, _parent->WorldPose().scale) : pose.scale);
+}
+
+void Transform::MarkStale() {
+    // All below a stale transform are stale already.
+    if (_stale) return;
+    _stale = true;
+    for (SceneObject* child : _children) child->MarkStale();
+}
+
+void Transform::Refresh() const {
+    _world = _parent ? _parent->WorldPose().Apply(_local) : _local;
+    _stale = false;
+    ++_version;
+}
+
+}  // namespace Engine

@@ -1,0 +1,25 @@
+#include "engine/platform/SystemClock.h"
+
+#include <ctime>
+
+namespace Engine {
+
+using std::chrono::duration_cast;
+
+TimeSpan SystemClock::Monotonic() const {
+    return duration_cast<TimeSpan>(std::chrono::steady_clock::now() - _start);
+}
+
+DateTime SystemClock::UtcNow() const {
+    return DateTime::FromUnixTime(duration_cast<TimeSpan>(std::chrono::system_clock::now().time_since_epoch()));
+}
+
+DateTime SystemClock::LocalNow() const {
+    const TimeSpan now = UtcNow().UnixTime();
+    const std::time_t seconds = duration_cast<std::chrono::seconds>(now).count();
+    std::tm local{};
+    localtime_r(&seconds, &local);
+    return DateTime::FromUnixTime(now + std::chrono::seconds(local.tm_gmtoff), DateTime::Kind::Local);
+}
+
+}  // namespace Engine

@@ -20,11 +20,12 @@ public:
 };
 
 /// Ignores what follows the end record. Throws `Error` for anything but a whole, sound graph without cycles; time and
-/// memory stay in proportion to the input, whatever it claims.
+/// memory stay in proportion to the input, whatever it claims. Characters, decimals and arrays of several dimensions,
+/// which no `Value` holds, are errors too.
 Value Read(std::string_view bytes);
 
-/// Throws `Error` for what could not be read back: an entry that is not of its map's or list's stated type, a record
-/// without a type name, absurd nesting.
+/// Throws `Error` for what could not be read back: an entry that is not of its map's or list's stated type, a key that
+/// is neither a text nor an integer, a record without a type name, absurd nesting, a root that is a number or none.
 std::string Write(const Value& root);
 
 }  // namespace Engine::Nrbf

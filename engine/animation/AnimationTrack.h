@@ -3,7 +3,6 @@
 #include <array>
 #include <optional>
 #include <string>
-#include <vector>
 
 #include "engine/assets/Curve.h"
 
@@ -18,7 +17,8 @@ struct AnimationAxis {
     /// With further keys before 0 and after 1 that shape its ends.
     Curve curve;
     Interpolation interpolation = Interpolation::Smooth;
-    /// Added to the progress, for a copy that is out of step.
+    bool wraps = false;
+    /// The fraction of a pass by which it lags.
     float shift = 0;
     float factor = 1;
     /// Added to the field's own value.
@@ -27,14 +27,13 @@ struct AnimationAxis {
 
 /// What a clip does to one property of one object.
 struct AnimationTrack {
-    /// A path below the animator's object; empty for that object itself.
+    /// A path from the animator's object, which itself is ".".
     std::string object;
     /// "position", "rotation", "scale", "active" or "Component.field".
     std::string property;
     std::array<std::optional<AnimationAxis>, 4> axes;
+    /// A figure may lack the object.
+    bool optional = false;
 };
-
-/// Reads a clip's member "tracks", with its copies worked out.
-std::vector<AnimationTrack> ReadTracks(const ValueMap& tracks, bool loop, const Reader& reader);
 
 }  // namespace Engine

@@ -11,6 +11,7 @@ namespace Engine {
 class AnimationClip;
 class AnimatorController;
 class Playback;
+class Rig;
 template <class T>
 class PhaseList;
 
@@ -62,6 +63,7 @@ private:
     void Check(const Reader& reader) override;
 
     void Advance();
+    void RestoreRestPose();
     /// Null without a controller.
     Playback* Playing() const;
     void Set(std::string_view name, ParameterKind kind, double value);
@@ -70,6 +72,7 @@ private:
     Ref<AnimatorController> _controller;
     /// Shared, because an event may swap the controller while its playback is still on the stack.
     mutable std::shared_ptr<Playback> _playback;
+    std::shared_ptr<Rig> _preview;
     bool _listed = false;
 };
 

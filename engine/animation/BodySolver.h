@@ -36,7 +36,7 @@ private:
     void OnDisable() override { _springs.clear(); }
 
     void Advance();
-    float Stiffness() const;
+    float AngularRate() const;
 
     float _frequency = 2.5F;
     float _maxAngle = 45;

@@ -48,10 +48,14 @@ public:
     static Tween Float(const Object& target, float& member, float to, float seconds);
     /// Hands each value to a setter: `Tween::Float(*bar, {bar.Get(), &Bar::SetFill}, 0, 1, 2)`.
     static Tween Float(const Object& target, Callback<void(float)> set, float from, float to, float seconds);
-    /// Drives the alpha of anything with a public `color`.
+    /// Drives the alpha of an image, a text or a group, from what it is at this call.
     template <class Tinted>
     static Tween Fade(Tinted& target, float alpha, float seconds) {
-        return Float(target, target.color.a, alpha, seconds);
+        if constexpr (requires { target.GetColor(); }) {
+            return Float(target, {&target, &Tinted::SetAlpha}, target.GetColor().a, alpha, seconds);
+        } else {
+            return Float(target, {&target, &Tinted::SetAlpha}, target.Alpha(), alpha, seconds);
+        }
     }
 
     /// Kills every tween that has this target.
@@ -80,7 +84,7 @@ public:
     /// Not called for a tween that is killed.
     Tween OnComplete(Action action) const;
 
-    /// Back to its start value and its beginning, delay included.
+    /// Back to its beginning, delay included, and to its start value unless something else has set the value since.
     void Restart() const;
     /// The same, but it then waits for a `Restart`.
     void Rewind() const;

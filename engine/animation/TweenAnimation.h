@@ -27,13 +27,18 @@ public:
         Float,
     };
 
+    /// In data, a vector or one number for all axes.
+    struct Amount {
+        Vec3 value{0};
+    };
+
     static void Describe(Fields<TweenAnimation>& fields);
     TweenAnimation();
     ~TweenAnimation() override;
 
-    /// Plays from the beginning, delay included, and from the same start value as the last time.
+    /// Plays from the beginning, delay included.
     void Restart();
-    /// Stops, and puts the start value back.
+    /// Stops, and puts the start value back unless something else has set the value since.
     void Rewind();
     bool IsPlaying() const { return _tween.IsPlaying(); }
 
@@ -44,13 +49,13 @@ private:
     void Check(const Reader& reader) override;
 
     Tween Start();
-    float* FindFloat(const Reader& reader) const;
+    Tween StartFloat() const;
     void Complete();
 
     Kind _kind = Kind::Scale;
     std::string _field;
-    Vec3 _to{0};
-    std::optional<Vec3> _from;
+    Amount _to;
+    std::optional<Amount> _from;
     float _seconds = 1;
     float _delay = 0;
     std::optional<float> _frequency;

@@ -8,14 +8,12 @@
 namespace Engine {
 
 /// A sound, synthesised from its recipe at load if there is a device to hear it on. docs/sound.md describes its file.
-class AudioClip : public Asset, private Recipe {
+class AudioClip : public Asset, public Recipe {
 public:
     static void Describe(Fields<AudioClip>& fields);
 
     /// In seconds, at pitch 1.
     float Length() const { return length; }
-    /// Its end runs into its start.
-    bool IsSeamless() const { return loop; }
     /// How many copies of it are heard at once.
     int MaxVoices() const { return _voices; }
     /// Works the samples out anew: mono, `kSampleRate` a second.

@@ -9,6 +9,7 @@
 namespace Engine {
 
 class AudioClip;
+class AudioDevice;
 
 struct VoiceSettings {
     float volume = 1;
@@ -41,12 +42,9 @@ public:
     void Stop(Voice voice);
 
 private:
-    class Device;
+    void Adopt(std::unique_ptr<AudioDevice> device);
 
-    void Adopt(std::unique_ptr<Device> device);
-    void OnPauseChanged(bool paused);
-
-    std::unique_ptr<Device> _device;
+    std::unique_ptr<AudioDevice> _device;
     Subscription _pauses;
     bool _warned = false;
 };

@@ -1,0 +1,100 @@
+#include "engine/animation/Rig.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace Engine {
+
+Rig::Rig(SceneObject& root, const std::vector<const AnimationClip*>& clips, const Reader& reader) {
+    std::vector<std::pair<const SceneObject*, std::string_view>> bound;
+    for (const AnimationClip* clip : clips) {
+        std::vector<BoundTrack>& tracks = _clips.emplace_back();
+        if (!clip) continue;
+        const Reader place = reader.At(clip->Path());
+        for (const AnimationTrack& track : clip->Tracks()) {
+            SceneObject* object = root.Find(track.object).Get();
+            if (!object) {
+                if (!track.optional) place.Fail(fmt::format(R"(no object "{}" in "{}")", track.object, root.Name()));
+                continue;
+            }
+            const decltype(bound)::value_type key{object, track.property};
+            const auto index = static_cast<std::size_t>(std::ranges::find(bound, key) - bound.begin());
+            if (index == bound.size()) {
+                const std::optional<Channel> channel = Bind(*object, track.property, place);
+                if (!channel) continue;
+                bound.push_back(key);
+                _channels.push_back(*channel);
+            }
+            tracks.push_back({&track, index});
+        }
+    }
+}
+
+std::optional<Rig::Channel> Rig::Bind(SceneObject& object, const std::string& property, const Reader& reader) {
+    Channel channel{.object = &object, .rest = object.LocalPose()};
+    if (property == "position") {
+        channel.kind = Kind::Position;
+    } else if (property == "rotation") {
+        channel.kind = Kind::Rotation;
+    } else if (property == "scale") {
+        channel.kind = Kind::Scale;
+        channel.neutral = Vec4(1);
+    } else if (property == "active") {
+        channel.kind = Kind::Active;
+        channel.neutral = Vec4(object.ActiveSelf() ? 1.0F : 0.0F);
+    } else {
+        channel.field = AnimatedField::Find(object, property, reader);
+        if (!channel.field) return {};
+        channel.neutral = channel.field->Get();
+    }
+    channel.value = channel.neutral;
+    return channel;
+}
+
+void Rig::HoldPose() {
+    for (Channel& channel : _channels) channel.held = channel.value;
+}
+
+void Rig::Show(std::size_t clip, float progress, float weight) {
+    for (Channel& channel : _channels) channel.value = channel.neutral;
+    for (const auto& [track, index] : _clips[clip]) {
+        Vec4& value = _channels[index].value;
+        for (int axis = 0; axis < Vec4::length(); ++axis) {
+            const auto& source = track->axes[axis];
+            if (source) value[axis] = source->Evaluate(progress) + (source->relative ? value[axis] : 0);
+        }
+    }
+    for (Channel& channel : _channels) {
+        if (weight < 1 && channel.kind != Kind::Active) {
+            Vec4 gap = channel.held - channel.value;
+            if (channel.kind == Kind::Rotation) gap = {DeltaAngle(0, gap.x), DeltaAngle(0, gap.y), DeltaAngle(0, gap.z), 0};
+            channel.value += gap * (1 - weight);
+        }
+        channel.Write();
+    }
+}
+
+void Rig::ShowRest() {
+    for (Channel& channel : _channels) {
+        channel.value = channel.neutral;
+        channel.Write();
+    }
+}
+
+void Rig::Channel::Write() const {
+    SceneObject* target = object.Get();
+    if (!target) return;
+    switch (kind) {
+        case Kind::Position: target->SetLocalPosition(rest.position + Vec3(value)); break;
+        case Kind::Rotation: target->SetLocalRotation(rest.rotation * FromEuler(value)); break;
+        case Kind::Scale: target->SetLocalScale(rest.scale * Vec3(value)); break;
+        case Kind::Active: target->SetActive(std::lround(value.x) != 0); break;
+        case Kind::Field:
+            if (field->Target()) field->Set(value);
+            break;
+    }
+}
+
+}  // namespace Engine

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <vector>
+
+#include "engine/animation/AnimatedField.h"
+#include "engine/animation/AnimationClip.h"
+
+namespace Engine {
+
+/// Some clips bound to one tree of objects: every property that any of them drives, with its rest value.
+class Rig {
+public:
+    /// Takes what the properties are now as their rest, and reports the tracks that do not fit.
+    /// A null clip stands for the rest pose.
+    Rig(SceneObject& root, const std::vector<const AnimationClip*>& clips, const Reader& reader);
+
+    /// Keeps the pose last shown, to fade from.
+    void HoldPose();
+    /// Shows a moment of the clip with that index: at a weight below 1, mixed with the held pose.
+    void Show(std::size_t clip, float progress, float weight = 1);
+    void ShowRest();
+
+private:
+    enum class Kind { Position, Rotation, Scale, Active, Field };
+
+    struct Channel {
+        void Write() const;
+
+        Ref<SceneObject> object;
+        Kind kind = Kind::Field;
+        std::optional<AnimatedField> field;
+        Pose rest;
+        /// The value that leaves the property at rest.
+        Vec4 neutral{0};
+        Vec4 value{0};
+        Vec4 held{0};
+    };
+
+    struct BoundTrack {
+        const AnimationTrack* track;
+        std::size_t channel;
+    };
+
+    static std::optional<Channel> Bind(SceneObject& object, const std::string& property, const Reader& reader);
+
+    std::vector<Channel> _channels;
+    std::vector<std::vector<BoundTrack>> _clips;
+};
+
+}  // namespace Engine

@@ -1,6 +1,8 @@
 #include "engine/EngineRegistration.h"
 
+#include "engine/animation/AnimationRegistration.h"
 #include "engine/assets/Registry.h"
+#include "engine/audio/AudioRegistration.h"
 #include "engine/scene/ProjectSettings.h"
 #include "engine/scene/Template.h"
 
@@ -10,6 +12,8 @@ void RegisterEngine(Registry& registry) {
     registry.Add<ProjectSettings>("ProjectSettings");
     registry.Add<SceneAsset>("Scene");
     registry.Add<Template>("Template");
+    RegisterAnimation(registry);
+    RegisterAudio(registry);
 }
 
 }  // namespace Engine

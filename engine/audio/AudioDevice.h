@@ -1,5 +1,7 @@
 #pragma once
 
+#include <AL/alc.h>
+
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -7,9 +9,6 @@
 #include <vector>
 
 #include "engine/audio/AudioOutput.h"
-
-struct ALCdevice;
-struct ALCcontext;
 
 namespace Engine {
 

@@ -14,6 +14,8 @@ include_directories("${PROJECT_SOURCE_DIR}")
 if(GRIMVALE_SANITIZERS)
     add_compile_options(-fsanitize=${GRIMVALE_SANITIZERS} -fno-sanitize-recover=all -fno-omit-frame-pointer)
     add_link_options(-fsanitize=${GRIMVALE_SANITIZERS})
+    # The instrumented code leads GCC to warn of paths that the source does not have.
+    add_compile_options($<$<CXX_COMPILER_ID:GNU>:-Wno-maybe-uninitialized> -Wno-array-bounds)
 endif()
 
 find_program(CCACHE ccache)

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+#include "engine/assets/Codec.h"
+#include "engine/core/Pending.h"
+#include "engine/core/Value.h"
+
+namespace Sdk {
+
+/// How a vendor's task fails.
+class SdkError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+/// The base of every vendor SDK's stand-in: its section of sdk.json, its lines in the journal, and its late answers.
+/// docs/sdk.md describes the settings. Any thread may call it, but for `IsOnline`.
+///
+///     void FacebookStandIn::Init(Engine::Action onComplete) {
+///         Record("Init");
+///         Answer("Init", [this, onComplete](bool succeeded) { _initialized = succeeded; onComplete(); });
+///     }
+class StandIn {
+protected:
+    /// `name` is its member of sdk.json, and its name in the journal.
+    explicit StandIn(std::string name) : _name(std::move(name)) {}
+
+    /// Writes a received call to the journal.
+    void Record(std::string_view call, Engine::ValueMap arguments = {}) const;
+    /// What to record in the place of a secret.
+    static Engine::Value Masked(std::string_view secret);
+
+    /// One of its own settings. Throws `Engine::DataError` when it is not a T.
+    template <class T>
+    T Setting(std::string_view key, T fallback = {}) const {
+        const Engine::Value value = RawSetting(key);
+        return value.IsNone() ? fallback : Engine::FromValue<T>(value, Place(key));
+    }
+    /// The settings tell this call to fail.
+    bool Fails(std::string_view call) const;
+    /// The device has a connection. Main thread only.
+    static bool IsOnline();
+
+    /// Calls back on the worker thread after the call's delay; never, when the settings silence the call.
+    void Answer(std::string_view call, Engine::Callback<void(bool succeeded)> answer) const;
+    /// The same as a task, which fails with an `SdkError`. `onSuccess` runs first, on the worker thread, and may throw.
+    Engine::Pending<> Task(std::string_view call, Engine::Action onSuccess = nullptr) const;
+
+private:
+    Engine::Value RawSetting(std::string_view key) const;
+    std::string Place(std::string_view key) const;
+    bool IsListed(std::string_view list, std::string_view call) const;
+
+    std::string _name;
+};
+
+}  // namespace Sdk

@@ -141,12 +141,14 @@ void NoteRenderer::AddPartial(std::span<float> block, float& phase, float step, 
 
 void NoteRenderer::ApplyFormants(std::span<float> block, float time) {
     constexpr float kSharpness = 6;
+    // So much of the bare wave passes too: without its lowest tones a voice sounds like a telephone.
+    constexpr float kChest = 0.1F;
     // Alternate signs keep neighbours from cancelling in the valley between them.
     constexpr float kNextGain = -0.8F;
 
     std::array<float, kBlock> source{};
     std::ranges::copy(block, source.begin());
-    std::ranges::fill(block, 0.0F);
+    for (float& sample : block) sample *= _layer.wave == Wave::Noise ? 0 : kChest;
     float gain = 1;
     for (std::size_t index = 0; index < _formants.size(); ++index) {
         std::array<float, kBlock> band = source;

@@ -28,7 +28,7 @@ private:
     void OnUpdate() override;
     void OnPointerClick(const PointerEvent&) override { _editing = Interactable(); }
     void Arrange(const Area& bounds) override;
-    void EndEditing();
+    void Edit();
 
     std::string _text;
     Ref<Text> _label;

@@ -62,7 +62,6 @@ private:
     const TextLayout& LaidOut(const Area& bounds) const;
 
     std::string _text;
-    std::string _styleName = "body";
     Ref<Font> _font;
     float _size = 0;
     Anchors _align;

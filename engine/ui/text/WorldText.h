@@ -19,6 +19,7 @@ private:
     void OnDisable() override;
 
     float _height = 0.25F;
+    // Of its type on the screen, in interface units, however far or near it is.
     float _minSize = 0;
     float _maxSize = 160;
 };

@@ -5,6 +5,7 @@
 #include "engine/audio/AudioRegistration.h"
 #include "engine/scene/ProjectSettings.h"
 #include "engine/scene/Template.h"
+#include "engine/ui/InterfaceRegistration.h"
 
 namespace Engine {
 
@@ -14,6 +15,7 @@ void RegisterEngine(Registry& registry) {
     registry.Add<Template>("Template");
     RegisterAnimation(registry);
     RegisterAudio(registry);
+    RegisterInterface(registry);
 }
 
 }  // namespace Engine

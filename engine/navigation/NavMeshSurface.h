@@ -11,6 +11,8 @@ namespace Engine {
 
 /// Whom a navigation mesh is made for, and how finely.
 struct NavMeshSettings {
+    static void Describe(Fields<NavMeshSettings>& fields);
+
     float agentRadius = 0.3F;
     float agentHeight = 1.8F;
     float stepHeight = 0.35F;
@@ -30,6 +32,7 @@ public:
 
 private:
     void OnBuilt() override;
+    void OnCreate() override;
     void Check(const Reader& reader) override;
 
     NavMeshSettings _settings;

@@ -27,7 +27,7 @@ private:
     void OnEnable() override;
     void OnDisable() override;
     void Check(const Reader& reader) override;
-    /// Makes or drops the constraint, as the two bodies now call for.
+    /// Takes hold if it is time to. The world drops the constraint whenever one of its bodies changes.
     void Refresh();
 
     /// By default the nearest rigid body above.

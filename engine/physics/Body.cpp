@@ -1,0 +1,207 @@
+#include "engine/physics/Body.h"
+
+#include <btBulletCollisionCommon.h>
+
+#include <limits>
+
+#include "engine/physics/BulletMath.h"
+#include "engine/physics/PhysicsMaterial.h"
+#include "engine/physics/PhysicsSettings.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/Rigidbody.h"
+
+namespace Engine {
+namespace {
+
+/// Smaller changes of a pose or a scale are rounding.
+constexpr float kTolerance = 1e-4F;
+/// A kinematic body that gets farther than this in one step was put there, and kicks nothing.
+constexpr float kTeleportDistance = 0.3F;
+/// Thin bodies resist turning as if they were this thick, which keeps chains of them steady.
+constexpr float kLeastHalfBulk = 0.1F;
+constexpr float kSleepSpeed = 0.15F;
+constexpr float kSleepRadiansPerSecond = 0.7F;
+
+btVector3 Freedom(Axes frozen) {
+    return {frozen.x ? 0.0F : 1.0F, frozen.y ? 0.0F : 1.0F, frozen.z ? 0.0F : 1.0F};
+}
+
+bool Differs(const btTransform& a, const btTransform& b) {
+    const auto differs = [](const btVector3& u, const btVector3& v) { return u.distance2(v) > kTolerance * kTolerance; };
+    return differs(a.getOrigin(), b.getOrigin()) || differs(a.getBasis()[0], b.getBasis()[0]) ||
+           differs(a.getBasis()[1], b.getBasis()[1]);
+}
+
+}  // namespace
+
+std::unique_ptr<btCollisionShape> MakeBulletShape(const ColliderShape& shape) {
+    const Vec3& half = shape.halfSize;
+    if (shape.kind == ColliderShape::Kind::Box) return std::make_unique<btBoxShape>(ToBullet(half));
+    if (half.x > half.y) return std::make_unique<btCapsuleShapeX>(half.y, 2 * (half.x - half.y));
+    if (half.y > half.z) return std::make_unique<btCapsuleShape>(half.z, 2 * (half.y - half.z));
+    if (half.z > half.x) return std::make_unique<btCapsuleShapeZ>(half.x, 2 * (half.z - half.x));
+    return std::make_unique<btSphereShape>(half.x);
+}
+
+Body::Body(SceneObject& object, Rigidbody* rigidbody)
+    : _world(Slot<PhysicsWorld>()), _object(object), _rigidbody(rigidbody) {
+    _native.setUserPointer(this);
+    _native.setFlags(BT_DISABLE_WORLD_GRAVITY);
+    _native.setSleepingThresholds(kSleepSpeed, kSleepRadiansPerSecond);
+    _world.Add(*this);
+}
+
+Body::~Body() {
+    _world.Remove(*this);
+}
+
+void Body::Add(Collider& collider) {
+    _colliders.push_back(&collider);
+    Invalidate();
+}
+
+void Body::Remove(Collider& collider) {
+    std::erase(_colliders, &collider);
+    Invalidate();
+}
+
+bool Body::Meets(const Body& other) const {
+    return _layersMet.Contains(other._layer) && !_colliders.empty() && !other._colliders.empty() &&
+           &_object != &other._object && !(_carrier && _carrier == other._carrier);
+}
+
+void Body::ApplySettings() {
+    // Materials multiply, so scenery without one leaves the say to whatever lands on it.
+    const Ref<PhysicsMaterial> material = _colliders.empty() ? nullptr : _colliders.front()->Material();
+    _native.setFriction(material ? material->friction : _free ? PhysicsMaterial::kDefaultFriction : 1);
+    _native.setRestitution(material ? material->bounciness : _free ? 0 : 1);
+    if (!_free) return;
+
+    _native.setGravity(ToBullet(_rigidbody->_useGravity ? _world.Settings().gravity : Vec3(0)));
+    _native.setDamping(_rigidbody->_linearDamping, _rigidbody->_angularDamping);
+    _native.setLinearFactor(Freedom(_rigidbody->_freezePosition));
+    _native.setAngularFactor(Freedom(_rigidbody->_freezeRotation));
+    _native.setLinearVelocity(_native.getLinearVelocity() * _native.getLinearFactor());
+    _native.setAngularVelocity(_native.getAngularVelocity() * _native.getAngularFactor());
+    _native.activate();
+}
+
+void Body::FollowObject() {
+    if (_stale || _layer != _object.Layer()) return Rebuild();
+    if (_poseVersion == _object.PoseVersion()) return;
+    if (glm::distance(_object.WorldPose().scale, _builtScale) > kTolerance) return Rebuild();
+
+    _poseVersion = _object.PoseVersion();
+    const btTransform transform = ObjectTransform();
+    if (!Differs(transform, _native.getWorldTransform())) return;
+    if (_free) {
+        Teleport(transform);
+        _native.activate();
+    } else {
+        _native.setWorldTransform(transform);
+        _movedSinceStep = true;
+    }
+    _world.Native().updateSingleAabb(&_native);
+}
+
+void Body::PrepareStep() {
+    if (_free || (!_movedSinceStep && !_native.isActive())) return;
+    // Awake, Bullet works out its velocity from the last step's pose, and it keeps all that it touches awake too.
+    _native.forceActivationState(_movedSinceStep ? ACTIVE_TAG : ISLAND_SLEEPING);
+    _movedSinceStep = false;
+    _native.setLinearVelocity({0, 0, 0});
+    _native.setAngularVelocity({0, 0, 0});
+    const btTransform& now = _native.getWorldTransform();
+    if (now.getOrigin().distance(_native.getInterpolationWorldTransform().getOrigin()) > kTeleportDistance) {
+        _native.setInterpolationWorldTransform(now);
+    }
+}
+
+void Body::MoveObject() {
+    if (!_native.isActive() && _poseVersion == _object.PoseVersion()) return;
+    const btTransform& transform = _native.getWorldTransform();
+    const Quat rotation = FromBullet(transform.getRotation());
+    _object.SetRotation(rotation);
+    _object.SetPosition(FromBullet(transform.getOrigin()) - rotation * _centerOfMass);
+    _poseVersion = _object.PoseVersion();
+    _world.Native().updateSingleAabb(&_native);
+}
+
+void Body::Rebuild() {
+    _world.Withdraw(*this);
+    const bool wasFree = std::exchange(_free, _rigidbody && !_rigidbody->_isKinematic);
+    _trigger = !_colliders.empty() && _colliders.front()->IsTrigger();
+    _carrier = _object.GetComponentInParent<Rigidbody>();
+    _layer = _object.Layer();
+    _layersMet = _world.Settings().LayersMeeting(_layer);
+    _builtScale = _object.WorldPose().scale;
+    _poseVersion = _object.PoseVersion();
+    _stale = false;
+
+    const btBoxShape bulk(ToBullet(glm::max(MeasureBulk(), kLeastHalfBulk)));
+    const float mass = _free ? _rigidbody->_mass : 0;
+    btVector3 inertia;
+    bulk.calculateLocalInertia(mass, inertia);
+    BuildShape();
+    _native.setMassProps(mass, inertia);
+    _native.setCollisionFlags(_free ? 0 : btCollisionObject::CF_STATIC_OBJECT | btCollisionObject::CF_KINEMATIC_OBJECT);
+    if (!_free || !wasFree) {
+        _native.setLinearVelocity({0, 0, 0});
+        _native.setAngularVelocity({0, 0, 0});
+        _native.clearForces();
+    }
+    Teleport(ObjectTransform());
+    ApplySettings();
+
+    _world.Native().addRigidBody(&_native);
+    _native.forceActivationState(_free ? ACTIVE_TAG : ISLAND_SLEEPING);
+    _native.setDeactivationTime(0);
+}
+
+Vec3 Body::MeasureBulk() {
+    if (!_rigidbody) {
+        _centerOfMass = _builtScale * _colliders.front()->_center;
+        return Vec3(0);
+    }
+    // Disabled colliders count too: a limb that loses its collider goes on swinging as before.
+    Vec3 low(std::numeric_limits<float>::max());
+    Vec3 high = -low;
+    for (const Ref<Collider>& collider : _object.GetComponents<Collider>()) {
+        if (collider->IsTrigger()) continue;
+        const Vec3 center = _builtScale * collider->_center;
+        low = glm::min(low, center - collider->Shape().halfSize);
+        high = glm::max(high, center + collider->Shape().halfSize);
+    }
+    _centerOfMass = (low + high) / 2.0F;
+    return glm::max(high - _centerOfMass, 0.0F);
+}
+
+void Body::BuildShape() {
+    _shapes.clear();
+    const auto offsetOf = [this](const Collider* collider) { return _builtScale * collider->_center - _centerOfMass; };
+    for (const Collider* collider : _colliders) _shapes.push_back(MakeBulletShape(collider->Shape()));
+
+    if (_colliders.empty()) {
+        _shapes.push_back(std::make_unique<btEmptyShape>());
+    } else if (_colliders.size() > 1 || glm::length(offsetOf(_colliders.front())) > kTolerance) {
+        auto compound = std::make_unique<btCompoundShape>(/*enableDynamicAabbTree=*/false);
+        for (std::size_t i = 0; i < _colliders.size(); ++i) {
+            compound->addChildShape(ToBullet(offsetOf(_colliders[i]), kNoRotation), _shapes[i].get());
+        }
+        _shapes.push_back(std::move(compound));
+    }
+    _native.setCollisionShape(_shapes.back().get());
+}
+
+btTransform Body::ObjectTransform() const {
+    const Pose& pose = _object.WorldPose();
+    return ToBullet(pose.position + pose.rotation * _centerOfMass, pose.rotation);
+}
+
+void Body::Teleport(const btTransform& transform) {
+    _native.setWorldTransform(transform);
+    _native.setInterpolationWorldTransform(transform);
+    _native.updateInertiaTensor();
+}
+
+}  // namespace Engine

@@ -1,0 +1,88 @@
+#pragma once
+
+#include <BulletCollision/CollisionShapes/btCollisionShape.h>
+#include <BulletDynamics/Dynamics/btRigidBody.h>
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "engine/physics/Collider.h"
+#include "engine/scene/ProjectSettings.h"
+
+namespace Engine {
+
+class PhysicsWorld;
+
+std::unique_ptr<btCollisionShape> MakeBulletShape(const ColliderShape& shape);
+
+/// What Bullet knows of a rigid body with its solid colliders, or of one collider on its own.
+/// It is either free, and moves its object, or kinematic, and follows it. Changes take effect in `FollowObject`.
+class Body {
+public:
+    /// `rigidbody` is null for a collider on its own.
+    Body(SceneObject& object, Rigidbody* rigidbody);
+    ~Body();
+    Body(const Body&) = delete;
+    Body& operator=(const Body&) = delete;
+
+    static Body& Of(const btCollisionObject& native) { return *static_cast<Body*>(native.getUserPointer()); }
+    static Body& Of(const btBroadphaseProxy& proxy) {
+        return Of(*static_cast<const btCollisionObject*>(proxy.m_clientObject));
+    }
+
+    void Add(Collider& collider);
+    void Remove(Collider& collider);
+    /// Its shape or its kind of motion has changed.
+    void Invalidate() { _stale = true; }
+    /// Takes over what can change without a new shape: gravity, frozen axes and the material.
+    void ApplySettings();
+
+    /// Catches up with whatever has happened to its object.
+    void FollowObject();
+    void PrepareStep();
+    /// After a step, for a free body. Call it on parents before their children.
+    void MoveObject();
+
+    btRigidBody& Native() { return _native; }
+    SceneObject& Owner() const { return _object; }
+    bool IsFree() const { return _free; }
+    bool IsTrigger() const { return _trigger; }
+    int Layer() const { return _layer; }
+    LayerMask LayersMet() const { return _layersMet; }
+    /// Their layers meet, and they do not belong to the same thing.
+    bool Meets(const Body& other) const;
+    /// The collider that Bullet reports by its index in the shape.
+    Collider& ColliderAt(int index) const { return *_colliders[_colliders.size() > 1 ? index : 0]; }
+
+private:
+    void Rebuild();
+    void BuildShape();
+    /// Sets the centre of mass, and gives half the size of the box about it that holds the solid colliders.
+    Vec3 MeasureBulk();
+    btTransform ObjectTransform() const;
+    void Teleport(const btTransform& transform);
+
+    PhysicsWorld& _world;
+    SceneObject& _object;
+    Rigidbody* _rigidbody;
+    /// The rigid body that its object is part of, if any.
+    Ref<Rigidbody> _carrier;
+    std::vector<Collider*> _colliders;
+    /// The last is the whole.
+    std::vector<std::unique_ptr<btCollisionShape>> _shapes;
+    btRigidBody _native{0, nullptr, nullptr};
+
+    /// From the object's origin, along its axes, in metres.
+    Vec3 _centerOfMass{0};
+    Vec3 _builtScale{1};
+    std::uint32_t _poseVersion = 0;
+    int _layer = 0;
+    LayerMask _layersMet;
+    bool _stale = true;
+    bool _free = false;
+    bool _trigger = false;
+    bool _movedSinceStep = false;
+};
+
+}  // namespace Engine

@@ -1,0 +1,100 @@
+#pragma once
+
+#include <btBulletDynamicsCommon.h>
+
+#include <chrono>
+#include <cstdint>
+#include <vector>
+
+#include "engine/physics/Body.h"
+#include "engine/physics/Touches.h"
+
+namespace Engine {
+
+class Joint;
+class PhysicsSettings;
+
+/// Bullet's world, kept in step with the scene: `Slot<PhysicsWorld>()`. For this folder only; others use Physics.h.
+class PhysicsWorld {
+public:
+    PhysicsWorld();
+
+    const PhysicsSettings& Settings() const { return *_settings; }
+    btDiscreteDynamicsWorld& Native() { return _native; }
+    std::uint64_t NextSerial() { return ++_lastSerial; }
+    std::chrono::nanoseconds TimeInSteps() const { return _timeInSteps; }
+
+    void Add(Body& body) { _bodies.push_back(&body); }
+    void Remove(Body& body);
+    /// Takes a body out of Bullet's world, with the constraints on it, and wakes what rested on it.
+    void Withdraw(Body& body);
+    void Add(Joint& joint);
+    void Remove(Joint& joint) { std::erase(_joints, &joint); }
+
+    /// Brings every body up to date with its object. Queries call it first.
+    void FollowObjects();
+
+    /// Calls `visit(Collider&)`, once or more, for each collider that reaches into `probe`, of the bodies that pass
+    /// `accept(const Body&)`.
+    template <class Accept, class Visit>
+    void ForEachOverlap(btCollisionObject& probe, Accept accept, Visit visit) {
+        struct Results final : btCollisionWorld::ContactResultCallback {
+            Results(btCollisionObject& probe, Accept& accept, Visit& visit)
+                : probe(probe), accept(accept), visit(visit) {}
+
+            bool needsCollision(btBroadphaseProxy* proxy) const override { return accept(Body::Of(*proxy)); }
+            btScalar addSingleResult(btManifoldPoint& point, const btCollisionObjectWrapper* a, int, int,
+                                     const btCollisionObjectWrapper* b, int, int) override {
+                const btCollisionObjectWrapper& other = a->getCollisionObject() == &probe ? *b : *a;
+                Collider& collider = Body::Of(*other.getCollisionObject()).ColliderAt(other.m_index);
+                if (point.getDistance() <= 0 && !collider.IsDoomed()) visit(collider);
+                return 0;
+            }
+
+            btCollisionObject& probe;
+            Accept& accept;
+            Visit& visit;
+        } results(probe, accept, visit);
+        _native.contactTest(&probe, results);
+    }
+
+private:
+    /// Lets only those pairs through to Bullet's step of which one can be pushed by the other.
+    struct PairFilter final : btOverlapFilterCallback {
+        bool needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy* b) const override;
+    };
+    struct FreeBody {
+        int depth;
+        std::size_t index;
+        auto operator<=>(const FreeBody&) const = default;
+    };
+
+    void Step();
+    void AfterSteps();
+    void MoveObjects();
+    void FindContacts();
+    void FindOverlaps();
+
+    Ref<PhysicsSettings> _settings;
+    PairFilter _filter;
+    btDefaultCollisionConfiguration _configuration;
+    btCollisionDispatcher _dispatcher{&_configuration};
+    btDbvtBroadphase _broadphase;
+    btSequentialImpulseConstraintSolver _solver;
+    btDiscreteDynamicsWorld _native{&_dispatcher, &_broadphase, &_solver, &_configuration};
+
+    std::vector<Body*> _bodies;
+    std::vector<Joint*> _joints;
+    /// As of the last step, parents first.
+    std::vector<FreeBody> _freeBodies;
+    Touches _contacts;
+    Touches _overlaps;
+    std::uint64_t _lastSerial = 0;
+    std::chrono::nanoseconds _timeInSteps{};
+    bool _jointsStale = false;
+    bool _steppedThisFrame = false;
+    Subscription _onStep;
+    Subscription _afterSteps;
+};
+
+}  // namespace Engine

@@ -3,6 +3,8 @@
 #include "engine/animation/AnimationRegistration.h"
 #include "engine/assets/Registry.h"
 #include "engine/audio/AudioRegistration.h"
+#include "engine/navigation/NavigationRegistration.h"
+#include "engine/physics/PhysicsRegistration.h"
 #include "engine/scene/ProjectSettings.h"
 #include "engine/scene/Template.h"
 #include "engine/ui/InterfaceRegistration.h"
@@ -16,6 +18,8 @@ void RegisterEngine(Registry& registry) {
     RegisterAnimation(registry);
     RegisterAudio(registry);
     RegisterInterface(registry);
+    RegisterPhysics(registry);
+    RegisterNavigation(registry);
 }
 
 }  // namespace Engine

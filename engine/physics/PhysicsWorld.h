@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/core/Runtime.h"
 #include "engine/physics/Body.h"
 #include "engine/physics/Touches.h"
 

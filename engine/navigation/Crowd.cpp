@@ -27,9 +27,28 @@ constexpr unsigned char kAvoidanceDepth = 3;
 constexpr float kSamePlace = 0.02F;
 /// How far inside its stopping distance an agent aims to stand, so that callers who compare the two agree.
 constexpr float kStoppingMargin = 0.15F;
+/// How fast, in metres a second, an agent edges on when another blocks its way.
+constexpr float kEdgingSpeed = 0.5F;
+/// A neighbour blocks the way when it is within so many times their two radii, and ahead by at least this cosine.
+constexpr float kBlockingReach = 1.1F;
+constexpr float kBlockingCosine = 0.6F;
 
 Vec3 Flat(const Vec3& vector) {
     return {vector.x, 0, vector.z};
+}
+
+/// The speed that the neighbours just ahead allow. Without it the back of a horde presses the front into one spot.
+float QueueSpeed(dtCrowd& crowd, const dtCrowdAgent& walker, float speed) {
+    const Vec3 ahead = Normalized(Flat(glm::make_vec3(walker.dvel)));
+    for (int i = 0; i < walker.nneis; ++i) {
+        const dtCrowdAgent& other = *crowd.getAgent(walker.neis[i].idx);
+        const Vec3 offset = Flat(glm::make_vec3(other.npos) - glm::make_vec3(walker.npos));
+        const float distance = glm::length(offset);
+        if (distance > (walker.params.radius + other.params.radius) * kBlockingReach) continue;
+        if (glm::dot(offset, ahead) <= distance * kBlockingCosine) continue;
+        speed = std::min(speed, std::max(glm::dot(glm::make_vec3(other.vel), ahead), kEdgingSpeed));
+    }
+    return speed;
 }
 
 }  // namespace
@@ -93,7 +112,8 @@ bool Crowd::Prepare() {
 
     for (NavMeshAgent* agent : _agents) Unplace(*agent);
     _native = std::make_unique<dtCrowd>();
-    if (!_native->init(std::max(kLeastCapacity, 2 * needed), kLargeAgentRadius, &_mesh->Native())) throw std::bad_alloc();
+    if (!_native->init(std::max(kLeastCapacity, 2 * needed), kLargeAgentRadius, &_mesh->Native()))
+        throw std::bad_alloc();
     dtObstacleAvoidanceParams avoidance = *_native->getObstacleAvoidanceParams(0);
     avoidance.horizTime = kAvoidanceSeconds;
     avoidance.adaptiveDepth = kAvoidanceDepth;
@@ -151,7 +171,8 @@ void Crowd::Steer(NavMeshAgent& agent) {
 
     agent._standingAt.reset();
     // It brakes with half its acceleration, in place of Detour's slowing down, which never quite arrives.
-    const float speed = std::min({agent.speed, std::sqrt(agent.acceleration * toGo), toGo / Time::Delta()});
+    const float speed = std::min(
+        {QueueSpeed(*_native, walker, agent.speed), std::sqrt(agent.acceleration * toGo), toGo / Time::Delta()});
     const float slowDown = std::min(remaining / (agent.radius * kSlowDownRadii), 1.0F);
     walker.params.maxSpeed = std::max(speed, 0.0F) / slowDown;
     walker.params.updateFlags = DT_CROWD_OPTIMIZE_VIS | DT_CROWD_OPTIMIZE_TOPO;
@@ -159,13 +180,25 @@ void Crowd::Steer(NavMeshAgent& agent) {
     if (walker.nneis > 0 && slowDown == 1 && speed > 0) walker.params.updateFlags |= DT_CROWD_OBSTACLE_AVOIDANCE;
 }
 
+void Crowd::HoldGround(NavMeshAgent& agent) {
+    dtCrowdAgent& walker = Walker(agent);
+    const Vec3 pushedTo = glm::make_vec3(walker.npos);
+    Vec3 place = *agent._standingAt;
+    if (place == pushedTo) return;
+
+    // One that has stopped short of its goal shuffles aside or back, or all who come later would stand within it.
+    const Vec3 goal = glm::make_vec3(walker.corridor.getTarget());
+    const float gap = glm::distance(place, goal);
+    if (agent._destination && gap > agent.radius) {
+        place = goal + Normalized(pushedTo - goal) * std::max(gap, glm::distance(pushedTo, goal));
+    }
+    walker.corridor.movePosition(&place.x, &_mesh->Query(), _native->getFilter(0));
+    dtVcopy(walker.npos, walker.corridor.getPos());
+}
+
 void Crowd::MoveObject(NavMeshAgent& agent) {
     dtCrowdAgent& walker = Walker(agent);
-    if (agent._standingAt && *agent._standingAt != glm::make_vec3(walker.npos)) {
-        // Detour has pushed it aside; the others must give way instead.
-        walker.corridor.movePosition(&agent._standingAt->x, &_mesh->Query(), _native->getFilter(0));
-        dtVcopy(walker.npos, &agent._standingAt->x);
-    }
+    if (agent._standingAt) HoldGround(agent);
     SceneObject& object = agent.Owner();
     const Vec3 position = glm::make_vec3(walker.npos) + kUp * agent.baseOffset;
     if (std::exchange(agent._lastPosition, position) != position) object.SetPosition(position);

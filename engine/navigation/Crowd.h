@@ -42,6 +42,8 @@ private:
     void Plan(NavMeshAgent& agent);
     /// Decides whether it walks or stands in this frame, and how fast.
     void Steer(NavMeshAgent& agent);
+    /// Takes back what Detour has pushed a standing agent by, as far as it will not give way.
+    void HoldGround(NavMeshAgent& agent);
     void MoveObject(NavMeshAgent& agent);
     dtCrowdAgent& Walker(const NavMeshAgent& agent) const;
 

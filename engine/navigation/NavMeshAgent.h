@@ -8,10 +8,11 @@
 
 namespace Engine {
 
-/// Walks its object over the navigation mesh, around obstacles and other agents. One that stands is never pushed.
+/// Walks its object over the navigation mesh, around obstacles and other agents.
 ///
 /// Switching it off and on places it on the mesh where its object is, and clears its path; so does a new mesh.
-/// If other code moves the object, the agent goes on from there.
+/// If other code moves the object, the agent goes on from there. One that has no path, or has reached the very
+/// end of it, is never pushed.
 class NavMeshAgent final : public Component {
 public:
     static void Describe(Fields<NavMeshAgent>& fields);

@@ -27,7 +27,9 @@ btVector3 Freedom(Axes frozen) {
 }
 
 bool Differs(const btTransform& a, const btTransform& b) {
-    const auto differs = [](const btVector3& u, const btVector3& v) { return u.distance2(v) > kTolerance * kTolerance; };
+    const auto differs = [](const btVector3& u, const btVector3& v) {
+        return u.distance2(v) > kTolerance * kTolerance;
+    };
     return differs(a.getOrigin(), b.getOrigin()) || differs(a.getBasis()[0], b.getBasis()[0]) ||
            differs(a.getBasis()[1], b.getBasis()[1]);
 }

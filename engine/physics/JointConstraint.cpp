@@ -28,11 +28,11 @@ bool JointConstraint::IsDue(const Joint& joint) {
 // Bullet measures the first body's turn from the second's.
 JointConstraint::JointConstraint(Joint& joint)
     : _world(Slot<PhysicsWorld>()),
-      _native(joint._ownBody->_body->Native(), joint._connectedBody->_body->Native(),
-              FrameIn(*joint._ownBody->_body, joint, joint.Owner().Rotation()),
-              FrameIn(*joint._connectedBody->_body, joint,
-                      joint._connectedBody->Owner().Rotation() * joint._restRotation),
-              RO_XYZ) {
+      _native(
+          joint._ownBody->_body->Native(), joint._connectedBody->_body->Native(),
+          FrameIn(*joint._ownBody->_body, joint, joint.Owner().Rotation()),
+          FrameIn(*joint._connectedBody->_body, joint, joint._connectedBody->Owner().Rotation() * joint._restRotation),
+          RO_XYZ) {
     const std::array limits{joint._limitX, joint._limitY, joint._limitZ};
     for (int axis = 0; axis < kFirstRotation; ++axis) {
         // A pose beyond a limit widens it: snapping back would throw the figure.

@@ -63,7 +63,8 @@ void ForEachInSphere(const Vec3& center, float radius, LayerMask layers, Visit v
     btCollisionObject probe;
     probe.setCollisionShape(&sphere);
     probe.setWorldTransform(ToBullet(center, kNoRotation));
-    world.ForEachOverlap(probe, [layers](const Body& body) { return layers.Contains(body.Layer()); }, visit);
+    world.ForEachOverlap(
+        probe, [layers](const Body& body) { return layers.Contains(body.Layer()); }, visit);
 }
 
 }  // namespace

@@ -5,6 +5,17 @@
 #include "engine/core/Log.h"
 
 namespace Engine {
+namespace {
+
+/// Enough for a busy fight, so that its frames allocate nothing.
+constexpr std::size_t kUsualPairs = 512;
+
+}  // namespace
+
+Touches::Touches(Tell tell) : _tell(tell) {
+    _current.reserve(kUsualPairs);
+    _previous.reserve(kUsualPairs);
+}
 
 void Touches::Add(Collider& a, Collider& b) {
     if (a.Serial() > b.Serial()) return Add(b, a);

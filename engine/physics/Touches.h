@@ -15,7 +15,7 @@ public:
     /// Tells one component, if it is a listener.
     using Tell = void (*)(Component& component, Change change, Collider& other);
 
-    explicit Touches(Tell tell) : _tell(tell) {}
+    explicit Touches(Tell tell);
 
     /// Notes a pair for the current check, in any order and any number of times.
     void Add(Collider& a, Collider& b);

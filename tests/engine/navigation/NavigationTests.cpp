@@ -98,7 +98,7 @@ TEST_F(NavigationTest, ChasersSurroundTheirPreyWithoutPushingIt) {
         EXPECT_LT(DistanceTo(chaser, goal), 9);
         for (const auto& other : chasers) {
             if (other == chaser) break;
-            EXPECT_GT(DistanceTo(chaser, other->Owner().Position()), 0.4);
+            ASSERT_GT(DistanceTo(chaser, other->Owner().Position()), 0.4);
         }
     }
 }

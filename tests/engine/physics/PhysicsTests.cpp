@@ -147,12 +147,30 @@ TEST_F(PhysicsTest, ForcesGiveTheSpeedsTheyShould) {
         Vec3 velocity;
     };
     const Case cases[] = {
-        {[](Rigidbody& body) { body.AddForce({100, 0, 0}); }, {1, 0, 0}},
-        {[](Rigidbody& body) { body.AddForce({100, 0, 0}, ForceMode::Acceleration); }, {2, 0, 0}},
-        {[](Rigidbody& body) { body.AddRelativeForce({0, 0, 6}, ForceMode::Impulse); }, {3, 0, 0}},
-        {[](Rigidbody& body) { body.AddExplosionForce(400, {0, 5, -2.5F}, 4); }, {0, 0, 2}},
-        {[](Rigidbody& body) { body.AddExplosionForce(400, {0, 5, -9}, 4); }, {0, 0, 0}},
-        {[](Rigidbody& body) { body.AddExplosionForce(400, {0, 5, 0}, 4); }, {0, 4, 0}},
+        {[](Rigidbody& body) {
+             body.AddForce({100, 0, 0});
+         },
+         {1, 0, 0}},
+        {[](Rigidbody& body) {
+             body.AddForce({100, 0, 0}, ForceMode::Acceleration);
+         },
+         {2, 0, 0}},
+        {[](Rigidbody& body) {
+             body.AddRelativeForce({0, 0, 6}, ForceMode::Impulse);
+         },
+         {3, 0, 0}},
+        {[](Rigidbody& body) {
+             body.AddExplosionForce(400, {0, 5, -2.5F}, 4);
+         },
+         {0, 0, 2}},
+        {[](Rigidbody& body) {
+             body.AddExplosionForce(400, {0, 5, -9}, 4);
+         },
+         {0, 0, 0}},
+        {[](Rigidbody& body) {
+             body.AddExplosionForce(400, {0, 5, 0}, 4);
+         },
+         {0, 4, 0}},
         {[](Rigidbody& body) {
              body.Freeze({.x = true}, Axes::All());
              body.AddForce({2, 0, 2}, ForceMode::Impulse);
@@ -183,9 +201,10 @@ TEST_F(PhysicsTest, MaterialsDecideHowFarABodySlides) {
 }
 
 TEST_F(PhysicsTest, AWalkerPushesPropsButIsPutBesideThemWithoutAKick) {
-    const auto player = world.Spawn(R"({"layer": "Player", "position": [0, 1, -30], "components": {"CapsuleCollider": {}}})");
-    const auto prop = SpawnBody(
-        R"({"layer": "Props", "position": [0, 0.5, 0], "components": {"Rigidbody": {}, "BoxCollider": {}}})");
+    const auto player =
+        world.Spawn(R"({"layer": "Player", "position": [0, 1, -30], "components": {"CapsuleCollider": {}}})");
+    const auto prop =
+        SpawnBody(R"({"layer": "Props", "position": [0, 0.5, 0], "components": {"Rigidbody": {}, "BoxCollider": {}}})");
     world.Run(3);
     player->SetPosition({0, 1, -0.98F});
     world.Run(1);

@@ -129,7 +129,7 @@ TEST(Ragdoll, ThirtyFiguresAllocateNothingInATypicalFrame) {
         street.world.Step();
         framesThatAllocate += AllocationCount() > before ? 1 : 0;
     }
-    EXPECT_LE(framesThatAllocate, 2);
+    EXPECT_EQ(framesThatAllocate, 0);
     EXPECT_GT(figures.front()->Position().z, 3);
 }
 

@@ -14,10 +14,13 @@ namespace Engine {
 namespace {
 
 constexpr int kLeastCapacity = 64;
-/// Sizes Detour's grid of neighbours.
-constexpr float kLargeAgentRadius = 0.8F;
+/// Detour considers only the first 32 agents in the cells of its grid that are in reach, near or not. So this, which
+/// sizes the cells, and the reach are both small: else agents in a horde overlook those that they touch.
+constexpr float kGridRadius = 0.25F;
+/// Places in the crowd for each agent. Detour's grid has room by the place, and large agents cover many cells.
+constexpr int kPlacesPerAgent = 2;
 // How far an agent looks for neighbours and for shortcuts, in its own radii.
-constexpr float kNeighbourRadii = 7;
+constexpr float kNeighbourRadii = 4;
 constexpr float kShortcutRadii = 30;
 /// Detour slows an agent down within so many of its radii of the end.
 constexpr float kSlowDownRadii = 2;
@@ -107,13 +110,12 @@ void Crowd::Update() {
 bool Crowd::Prepare() {
     if (_mesh && !_surface) WalkOn(nullptr, {});
     if (!_mesh) return false;
-    const int needed = static_cast<int>(_agents.size());
+    const int needed = static_cast<int>(_agents.size()) * kPlacesPerAgent;
     if (_native && _native->getAgentCount() >= needed) return true;
 
     for (NavMeshAgent* agent : _agents) Unplace(*agent);
     _native = std::make_unique<dtCrowd>();
-    if (!_native->init(std::max(kLeastCapacity, 2 * needed), kLargeAgentRadius, &_mesh->Native()))
-        throw std::bad_alloc();
+    if (!_native->init(std::max(kLeastCapacity, 2 * needed), kGridRadius, &_mesh->Native())) throw std::bad_alloc();
     dtObstacleAvoidanceParams avoidance = *_native->getObstacleAvoidanceParams(0);
     avoidance.horizTime = kAvoidanceSeconds;
     avoidance.adaptiveDepth = kAvoidanceDepth;

@@ -6,8 +6,8 @@ set(CMAKE_EXPORT_COMPILE_COMMANDS ON)
 set(GRIMVALE_SANITIZERS "" CACHE STRING "Sanitizers to build with, as -fsanitize takes them")
 
 add_compile_options(-Wall -Wextra -Wpedantic -Werror -Wno-missing-field-initializers)
-# GCC 12 sees overlaps in std::string's own code that are not there.
-add_compile_options($<$<CXX_COMPILER_ID:GNU>:-Wno-restrict>)
+# GCC 12 sees overlaps and overruns in std::string's own code that are not there.
+add_compile_options("$<$<CXX_COMPILER_ID:GNU>:-Wno-restrict;-Wno-array-bounds;-Wno-stringop-overflow>")
 add_compile_definitions(GLM_FORCE_CTOR_INIT)
 include_directories("${PROJECT_SOURCE_DIR}")
 
@@ -15,7 +15,7 @@ if(GRIMVALE_SANITIZERS)
     add_compile_options(-fsanitize=${GRIMVALE_SANITIZERS} -fno-sanitize-recover=all -fno-omit-frame-pointer)
     add_link_options(-fsanitize=${GRIMVALE_SANITIZERS})
     # The instrumented code leads GCC to warn of paths that the source does not have.
-    add_compile_options($<$<CXX_COMPILER_ID:GNU>:-Wno-maybe-uninitialized> -Wno-array-bounds)
+    add_compile_options($<$<CXX_COMPILER_ID:GNU>:-Wno-maybe-uninitialized>)
 endif()
 
 find_program(CCACHE ccache)

@@ -1,12 +1,12 @@
 #pragma once
 
 #include "engine/render/View.h"
-#include "engine/scene/Component.h"
+#include "engine/render/Roster.h"
 
 namespace Engine {
 
 /// Looks along its object's z axis. Screen points are pixels from the bottom left, with z the depth in metres.
-class Camera : public Component {
+class Camera : public Rostered<Camera> {
 public:
     static void Describe(Fields<Camera>& fields);
     /// The one that is drawn: of those enabled, the last with the highest priority. Empty when there is none.
@@ -27,8 +27,6 @@ public:
     int priority = 0;
 
 private:
-    void OnEnable() override;
-    void OnDisable() override;
     void Check(const Reader& reader) override;
 };
 

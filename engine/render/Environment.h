@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/render/Palette.h"
-#include "engine/scene/Component.h"
+#include "engine/render/Roster.h"
 
 namespace Engine {
 
@@ -16,7 +16,7 @@ struct Lighting {
     Paint sunColor{{1.0F, 0.87F, 0.64F}};
     float sunIntensity = 0.62F;
     /// The ambient light on what faces up, and on what faces down.
-    Paint ambientSky{{0.60F, 0.67F, 0.82F}};
+    Paint ambientSky{{0.58F, 0.64F, 0.78F}};
     Paint ambientGround{{0.50F, 0.47F, 0.52F}};
 
     Paint skyTop{{0.24F, 0.52F, 0.90F}};
@@ -37,14 +37,10 @@ struct Lighting {
 };
 
 /// Lights the world while it is the one enabled last, so that a level can bring its own time of day.
-class Environment : public Component, public Lighting {
+class Environment : public Rostered<Environment>, public Lighting {
 public:
     static void Describe(Fields<Environment>& fields);
     static Lighting Current();
-
-private:
-    void OnEnable() override;
-    void OnDisable() override;
 };
 
 }  // namespace Engine

@@ -9,6 +9,7 @@
 namespace Engine {
 
 class Mesh;
+struct Geometry;
 
 /// Collects the helper shapes of one frame. They are drawn unlit, over the scene's own depth.
 class Gizmos {
@@ -34,7 +35,7 @@ public:
     Pose space;
 
 private:
-    void AddTriangle(const Vec3& a, const Vec3& b, const Vec3& c);
+    void DrawGeometry(const Geometry& geometry, const Pose& pose);
 
     std::vector<Point> _lines;
     std::vector<Point> _triangles;

@@ -4,14 +4,14 @@
 
 #include "engine/render/Bounds.h"
 #include "engine/render/Material.h"
-#include "engine/scene/Component.h"
+#include "engine/render/Roster.h"
 
 namespace Engine {
 
 class Mesh;
 
 /// Draws a mesh where its object is, while enabled.
-class MeshRenderer : public Component {
+class MeshRenderer : public Rostered<MeshRenderer> {
 public:
     static void Describe(Fields<MeshRenderer>& fields);
 
@@ -29,11 +29,13 @@ public:
     Paint tint;
 
 private:
-    void OnEnable() override;
-    void OnDisable() override;
+    friend class StillBatch;
+
 
     Ref<Material> _material;
     std::unique_ptr<Material> _ownMaterial;
+    /// It changed after being merged into still scenery, and is drawn by itself from then on.
+    bool _restless = false;
 };
 
 }  // namespace Engine

@@ -14,6 +14,9 @@ struct Codec;
 /// A colour that data may also give by its name in the palette, made darker or lighter by a factor: "brick*0.8".
 struct Paint : Color {
     constexpr Paint(const Color& color = kWhite) : Color(color) {}
+
+    /// The factor that red, green and blue have been multiplied by.
+    float shade = 1;
 };
 
 template <>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/scene/Component.h"
+#include "engine/render/Roster.h"
 
 namespace Engine {
 
@@ -10,15 +10,11 @@ struct ColorAdjustment {
 };
 
 /// Adjusts the colours of the whole world, but not of the interface, while enabled.
-class PostProcessVolume : public Component, public ColorAdjustment {
+class PostProcessVolume : public Rostered<PostProcessVolume>, public ColorAdjustment {
 public:
     static void Describe(Fields<PostProcessVolume>& fields);
 
     ColorAdjustment& GetColorAdjustment() { return *this; }
-
-private:
-    void OnEnable() override;
-    void OnDisable() override;
 };
 
 }  // namespace Engine

@@ -28,7 +28,8 @@ struct Codec<Extent> {
 struct Repeat {
     static void Describe(Fields<Repeat>& fields);
 
-    Extent count{Vec3(1)};
+    int count = 1;
+    Vec3 grid{1};
     Vec3 step;
     Vec3 turn;
     int ring = 0;

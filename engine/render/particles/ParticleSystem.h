@@ -17,6 +17,7 @@ struct Particle {
     /// In the world, or in the object's space if the emitter is local.
     Vec3 position;
     Vec3 velocity;
+    /// The emitter's rotation as it left, from which it has turned by `angle` about `spinAxis`.
     Quat rotation;
     Vec3 spinAxis;
     float angle = 0;
@@ -25,6 +26,8 @@ struct Particle {
     float age = 0;
     float lifetime = 0;
     Color color;
+    /// Emitted in this frame: it is seen once where it began, however short its life.
+    bool fresh = true;
 };
 
 /// Plays a particle effect at its object, along z, on game time. Disabling it clears its particles.

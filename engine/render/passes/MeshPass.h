@@ -1,0 +1,51 @@
+#pragma once
+
+#include <span>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/render/passes/Atmosphere.h"
+#include "engine/render/passes/MeshBatch.h"
+
+namespace Engine {
+
+class ShadowMap;
+class StillBatch;
+
+/// Draws meshes in a few calls: the most repeated as instances, and all the others joined.
+class MeshPass {
+public:
+    MeshPass();
+
+    /// For the draws that follow.
+    void Prepare(const View& view, const Atmosphere& atmosphere, const ShadowMap& shadows);
+    void DrawStill(StillBatch& scenery, const View& view, const Atmosphere& atmosphere) const;
+    // Each reorders the items.
+    void DrawOpaque(std::span<MeshItem> items);
+    void DrawBlended(std::span<MeshItem> items, const Vec3& eye);
+
+private:
+    struct Instance {
+        Vec3 position;
+        Vec4 rotation;
+        Vec3 scale;
+        Vec3 tint;
+    };
+
+    void DrawInstanced(std::span<const MeshItem> copies);
+    void DrawJoined(const Gl::Program& program);
+    Gl::VertexArray& ArrayOf(const Geometry& geometry);
+
+    Gl::Program _plain;
+    Gl::Program _instanced;
+    /// Apart, since a shader that may discard is slower for every pixel.
+    Gl::Program _dissolving;
+    MeshBatch _batch;
+    Gl::VertexArray _stream = MeshBatch::MakeArray();
+    /// A mesh lives as long as the runtime, so its address stays its own.
+    std::unordered_map<const Geometry*, Gl::VertexArray> _arrays;
+    std::vector<std::span<MeshItem>> _repeats;
+    std::vector<Instance> _instances;
+};
+
+}  // namespace Engine

@@ -1,0 +1,105 @@
+#pragma once
+
+#include <string_view>
+
+// Lighting is worked out for each corner. Each pixel adds only what varies across a large face: shadow, the darkening
+// near the ground, and fog. INSTANCED or DISSOLVING may be defined.
+namespace Engine::MeshShaders {
+
+inline constexpr std::string_view kVertex = R"(
+layout(location = 0) in vec3 position;
+layout(location = 1) in vec3 normal;
+layout(location = 2) in vec4 color;
+layout(location = 3) in vec3 glowFogDissolve;
+#ifdef INSTANCED
+layout(location = 4) in vec3 instancePosition;
+layout(location = 5) in vec4 instanceRotation;
+layout(location = 6) in vec3 instanceScale;
+layout(location = 7) in vec3 instanceTint;
+
+vec3 Turn(vec3 v) {
+    return v + 2.0 * cross(instanceRotation.xyz, cross(instanceRotation.xyz, v) + instanceRotation.w * v);
+}
+#endif
+
+uniform vec3 sunDirection;
+uniform vec3 sunColor;
+uniform vec3 ambientSky;
+uniform vec3 ambientGround;
+uniform float groundShade;
+uniform float shadowStrength;
+uniform mat4 shadowMatrix;
+uniform float shadowLift;
+
+out vec4 shaded;
+out vec3 sunlit;
+out vec3 fromEye;
+out vec3 shadowPoint;
+flat out vec3 shadeFogDissolve;
+
+void main() {
+#ifdef INSTANCED
+    vec3 world = Turn(position * instanceScale) + instancePosition;
+    vec3 facing = normalize(Turn(normal / instanceScale));
+    vec3 albedo = color.rgb * instanceTint;
+#else
+    vec3 world = position;
+    vec3 facing = normalize(normal);
+    vec3 albedo = color.rgb;
+#endif
+    float lit = 1.0 - glowFogDissolve.x;
+    float towardsSun = dot(facing, sunDirection);
+    // The lean towards the sun and along z tells the sides of a thing apart even in the shade.
+    vec3 ambient = mix(ambientGround, ambientSky, facing.y * 0.5 + 0.5);
+    ambient *= 1.0 + 0.10 * towardsSun + 0.10 * (facing.z * facing.z - facing.x * facing.x);
+    vec3 sun = sunColor * sqrt(clamp(towardsSun, 0.0, 1.0)) * smoothstep(0.0, 0.25, towardsSun) * lit;
+
+    shaded = vec4(Saturate(albedo * (mix(vec3(1.0), ambient, lit) + sun * (1.0 - shadowStrength))), color.a);
+    sunlit = Saturate(albedo * sun * shadowStrength);
+    fromEye = world - eye;
+    shadowPoint = (shadowMatrix * vec4(world + facing * shadowLift, 1.0)).xyz;
+    shadeFogDissolve = vec3(groundShade * lit * (1.0 - max(facing.y, 0.0)), glowFogDissolve.yz);
+    gl_Position = viewProjection * vec4(world, 1.0);
+}
+)";
+
+inline constexpr std::string_view kFragment = R"(
+uniform sampler2DShadow shadowMap;
+uniform vec2 groundRamp;
+
+in vec4 shaded;
+in vec3 sunlit;
+in vec3 fromEye;
+in vec3 shadowPoint;
+flat in vec3 shadeFogDissolve;
+out vec4 pixel;
+
+#ifdef DISSOLVING
+const vec3 kEmber = vec3(1.0, 0.55, 0.15);
+const float kEmberWidth = 0.07;
+
+// Blotches from 0 to 1.
+float Blotches(vec3 p) {
+    p = p * 11.0 + 1.3 * sin(p.yzx * 17.0);
+    return 0.5 + dot(sin(p), cos(p.zxy)) / 3.1;
+}
+#endif
+
+void main() {
+    vec3 color = shaded.rgb + sunlit * texture(shadowMap, vec3(shadowPoint.xy, min(shadowPoint.z, 1.0)));
+    float nearGround = clamp(fromEye.y * groundRamp.x + groundRamp.y, 0.0, 1.0);
+    color *= 1.0 - shadeFogDissolve.x * nearGround * nearGround;
+#ifdef DISSOLVING
+    float left = Blotches(fromEye + eye) - shadeFogDissolve.z;
+    if (shadeFogDissolve.z > 0.0) {
+        if (left < 0.0) discard;
+        if (left < kEmberWidth) color = Saturate(kEmber);
+    }
+#endif
+    float range = length(fromEye);
+    color = mix(color, SkyColor(fromEye.y / range) * shaded.a, FogAmount(range) * shadeFogDissolve.y);
+    pixel = vec4(color, shaded.a);
+}
+)";
+
+}  // namespace Engine::MeshShaders

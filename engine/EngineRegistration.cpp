@@ -5,6 +5,7 @@
 #include "engine/audio/AudioRegistration.h"
 #include "engine/navigation/NavigationRegistration.h"
 #include "engine/physics/PhysicsRegistration.h"
+#include "engine/render/RenderRegistration.h"
 #include "engine/scene/ProjectSettings.h"
 #include "engine/scene/Template.h"
 #include "engine/ui/InterfaceRegistration.h"
@@ -15,6 +16,7 @@ void RegisterEngine(Registry& registry) {
     registry.Add<ProjectSettings>("ProjectSettings");
     registry.Add<SceneAsset>("Scene");
     registry.Add<Template>("Template");
+    RegisterRender(registry);
     RegisterAnimation(registry);
     RegisterAudio(registry);
     RegisterInterface(registry);

@@ -202,7 +202,9 @@ void SceneBuilder::ReadFields(const File& file) {
 }
 
 void SceneBuilder::ReportMissingFields() {
-    for (const MissingField& missing : std::exchange(_missing, {})) ReportMissing(*missing.field, *missing.reader);
+    for (const MissingField& missing : std::exchange(_missing, {})) {
+ if (!_dormant(*missing.component)) ReportMissing(*missing.field, *missing.reader);
+}
 }
 
 void SceneBuilder::ThrowIfFailed() {
@@ -216,7 +218,9 @@ std::vector<Component*> SceneBuilder::FinishBuilding() {
         root->_held = false;
         root->UpdateActiveFlags();
         root->Visit([&](const SceneObject& object) {
-            for (const auto& component : object._components) components.push_back(component.get());
+            for (const auto& component : object._components) {
+if (!_dormant(*component)) components.push_back(component.get());
+}
         });
     }
     for (Component* component : components) Guarded([&] { component->OnBuilt(); });

@@ -13,7 +13,10 @@ namespace Engine {
 /// until `Release`; those that are never released are destroyed with the builder.
 class SceneBuilder {
 public:
-    explicit SceneBuilder(Scene& scene) : _scene(scene) {}
+    using Filter = Callback<bool(const Component&)>;
+
+    /// The components that `dormant` picks are built but never come to life, and may lack required fields.
+    explicit SceneBuilder(Scene& scene, Filter dormant = {}) : _scene(scene), _dormant(std::move(dormant)) {}
     ~SceneBuilder();
 
     void Build(const SceneAsset& asset);
@@ -62,6 +65,7 @@ private:
     const Reader& Keep(const Reader& reader) { return _readers.emplace_back(reader); }
 
     Scene& _scene;
+    Filter _dormant;
     Problems _problems;
     std::deque<Reader> _readers;
     std::vector<MissingField> _missing;

@@ -13,11 +13,11 @@ struct Lighting {
     /// Degrees to the right of z, and above the horizon.
     float sunAzimuth = -125;
     float sunElevation = 48;
-    Paint sunColor{{1.0F, 0.87F, 0.64F}};
-    float sunIntensity = 0.62F;
+    Paint sunColor{{1.0F, 0.85F, 0.55F}};
+    float sunIntensity = 0.52F;
     /// The ambient light on what faces up, and on what faces down.
-    Paint ambientSky{{0.58F, 0.64F, 0.78F}};
-    Paint ambientGround{{0.50F, 0.47F, 0.52F}};
+    Paint ambientSky{{0.59F, 0.64F, 0.75F}};
+    Paint ambientGround{{0.56F, 0.53F, 0.57F}};
 
     Paint skyTop{{0.24F, 0.52F, 0.90F}};
     /// The fog's colour takes its place while there is fog.

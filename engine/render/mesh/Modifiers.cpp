@@ -8,7 +8,7 @@ namespace {
 
 // Cosines: between a face and the side it counts as, between an upward face and up, and between a post and up.
 constexpr float kSameSide = 0.95F;
-constexpr float kUpward = 0.6F;
+constexpr float kUpward = 0.82F;
 constexpr float kUpright = 0.7F;
 constexpr float kJitterCellsPerMetre = 997;
 constexpr float kFlatness = 1e-6F;

@@ -1,0 +1,117 @@
+#include <gmock/gmock.h>
+
+#include "engine/assets/AssetLibrary.h"
+#include "engine/assets/Curve.h"
+#include "engine/assets/Registry.h"
+#include "engine/core/Json.h"
+#include "tests/support/World.h"
+
+namespace Engine {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+enum class Flavor { Plain, Sweet, Sour, Both = 3 };
+
+struct Portion {
+    static void Describe(Fields<Portion>& fields) {
+        fields.StoredAs("Kitchen.Portion");
+        fields.Add("grams", &Portion::grams).Required();
+        fields.Add("flavor", &Portion::flavor);
+    }
+    int grams = 0;
+    Flavor flavor = Flavor::Plain;
+};
+
+struct Dish : Asset {
+    static void Describe(Fields<Dish>& fields) {
+        fields.Add("portions", &Dish::portions);
+        fields.Add("side", &Dish::side);
+        fields.Add("color", &Dish::color);
+        fields.Add("recipe", &Dish::recipe).Secret();
+    }
+    std::vector<Portion> portions;
+    Ref<Dish> side;
+    Color color;
+    int recipe = 0;
+};
+
+struct AssetTest : testing::Test {
+    static Problems ProblemsOf(std::string_view path) {
+        try {
+            LoadAsset<Dish>(path);
+        } catch (const DataError& error) {
+            return error.problems;
+        }
+        return {};
+    }
+
+    Testing::World world{[](Registry& registry) { registry.Add<Dish>("Dish"); }};
+};
+
+TEST_F(AssetTest, ReferencesAreSharedAndMayBeCircularInPlaceOrBased) {
+    world.Define("food/Menu", R"({"assets": {
+        "Soup": {"type": "Dish", "color": "#ff000080", "side": "#Bread", "portions": [{"grams": 3, "flavor": ["Sweet", "Sour"]}]},
+        "Bread": {"type": "Dish", "side": "#Soup"}}})");
+    world.Define("food/Stew", R"({"base": "food/Menu#Soup", "side": {"recipe": 9}})");
+
+    const auto soup = LoadAsset<Dish>("food/Menu#Soup");
+    EXPECT_EQ(soup->side->side, soup);
+    EXPECT_EQ(soup->Name(), "Soup");
+    const auto stew = LoadAsset<Dish>("food/Stew");
+    EXPECT_EQ(stew->side->recipe, 9);
+    EXPECT_EQ(stew->color, (Color{1, 0, 0, 128 / 255.0F}));
+    EXPECT_EQ(stew->portions.at(0).flavor, Flavor::Both);
+}
+
+TEST_F(AssetTest, EveryMistakeIsReportedAtOnceWithItsFileAndPlace) {
+    world.Define("food/Side", R"({"type": "Dish", "colour": 1})");
+    world.Define("food/Bad", R"({"type": "Dish", "side": "food/Side", "color": "red",
+                                 "portions": [{"grams": 1.5}, {"flavor": "Salty"}]})");
+    EXPECT_THAT(ProblemsOf("food/Bad"),
+                ElementsAre("food/Side.json: colour: unknown field; expected one of portions, side, color, recipe",
+                            HasSubstr("food/Bad.json: color: expected a colour"),
+                            "food/Bad.json: portions[0].grams: expected a whole number, found 1.5",
+                            HasSubstr("portions[1].flavor: expected one of Plain, Sweet, Sour, Both, found \"Salty\""),
+                            "food/Bad.json: portions[1]: expected the field grams"));
+}
+
+TEST_F(AssetTest, AFileThatCannotBeUsedSaysWhy) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"{\n  \"type\": ", "line 2"},
+        {R"({"type": "Pie"})", "type: expected the name of an asset class"},
+        {R"({"type": "Dish", "side": "food/Nowhere"})", "side: there is no file food/Nowhere.json"},
+        {R"({"type": "Dish", "side": "Config/ProjectSettings"})", "expected a Dish, but"},
+        {R"({"type": "Dish", "base": "food/Case4"})", "circle"},
+    };
+    for (int i = 0; const auto& [json, message] : cases) {
+        const std::string path = "food/Case" + std::to_string(i++);
+        world.Define(path, json);
+        EXPECT_THAT(ProblemsOf(path), ElementsAre(HasSubstr(message)));
+    }
+}
+
+TEST_F(AssetTest, SettingAFieldIsAllOrNothingAndQuotesNoSecret) {
+    Dish dish;
+    const Field& portions = *DescriptionOf<Dish>().FindField("portions");
+    portions.Set(&dish, ParseJson(R"([{"grams": 1}])"));
+    EXPECT_THROW(portions.Set(&dish, ParseJson(R"([{"grams": 2}, {"grams": 99999999999}])")), DataError);
+    EXPECT_EQ(portions.Get(&dish), Value(ValueList{{ValueRecord{"Kitchen.Portion", {{"grams", 1}, {"flavor", 0}}}}}));
+
+    EXPECT_THAT([&] { DescriptionOf<Dish>().FindField("recipe")->Set(&dish, "hunter2"); },
+                testing::ThrowsMessage<DataError>(testing::Not(HasSubstr("hunter2"))));
+}
+
+TEST(Curve, PassesThroughItsKeysWithoutOvershooting) {
+    const Curve curve({{0, 0}, {0.1F, 1}, {0.9F, 1.1F}, {1, 0}});
+    EXPECT_FLOAT_EQ(curve.Evaluate(0.1F), 1);
+    for (int step = -10; step < 110; ++step) {
+        EXPECT_THAT(curve.Evaluate(static_cast<float>(step) / 100),
+                    testing::AllOf(testing::Ge(0), testing::Le(1.1001F)));
+    }
+    EXPECT_FLOAT_EQ(Curve({{0, 2}, {4, 10}}).Evaluate(1), 4);
+}
+
+}  // namespace
+}  // namespace Engine

@@ -1,0 +1,22 @@
+#include "game/level/zombies/GetStomachHealth.h"
+
+#include "engine/assets/Fields.h"
+#include "game/level/Checks.h"
+#include "game/level/Tags.h"
+#include "game/level/zombies/ExplosionLimb.h"
+
+namespace Game {
+
+void GetStomachHealth::Describe(Engine::Fields<GetStomachHealth>& fields) {
+    fields.Add("_explosionStomach", &GetStomachHealth::_explosionStomach).Required();
+}
+
+void GetStomachHealth::OnUpdate() {
+    stomachHealth = _explosionStomach->LimbHealth();
+}
+
+void GetStomachHealth::Check(const Engine::Reader& reader) {
+    Checks::NeedsTag(Owner(), Tags::kExplosionArea, reader);
+}
+
+}  // namespace Game

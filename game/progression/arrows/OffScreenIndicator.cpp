@@ -1,0 +1,102 @@
+#include "game/progression/arrows/OffScreenIndicator.h"
+
+#include "engine/assets/Fields.h"
+#include "engine/platform/Screen.h"
+#include "engine/render/Camera.h"
+#include "game/progression/arrows/ArrowObjectPool.h"
+#include "game/progression/arrows/Indicator.h"
+#include "game/progression/arrows/Target.h"
+
+namespace Game {
+namespace {
+
+/// From a target's feet to the point that its arrow follows.
+constexpr Engine::Vec3 kBodyOffset{0, 1, 0};
+
+struct TargetEvents {
+    Engine::Event<Target&, bool> stateChanged;
+};
+
+}  // namespace
+
+void OffScreenIndicator::Describe(Engine::Fields<OffScreenIndicator>& fields) {
+    fields.Add("screenBoundOffset", &OffScreenIndicator::_screenBoundOffset);
+    fields.Add("mainCamera", &OffScreenIndicator::_mainCamera).Required();
+    fields.Add("_onCameraRequest", &OffScreenIndicator::_onCameraRequest);
+    fields.Add("_onIndicatorStatus", &OffScreenIndicator::_onIndicatorStatus).Required();
+}
+
+Engine::Event<Target&, bool>& OffScreenIndicator::TargetStateChanged() {
+    return Engine::Slot<TargetEvents>().stateChanged;
+}
+
+Engine::Vec3 OffScreenIndicator::GetScreenPosition(const Engine::Camera& camera, const Engine::Vec3& worldPosition) {
+    return camera.WorldToScreenPoint(worldPosition);
+}
+
+bool OffScreenIndicator::IsTargetVisible(const Engine::Vec3& screenPosition) {
+    const Engine::Vec2 size = Engine::Slot<Engine::Screen>().Size();
+    return screenPosition.z > 0 && screenPosition.x > 0 && screenPosition.x < size.x && screenPosition.y > 0 &&
+           screenPosition.y < size.y;
+}
+
+void OffScreenIndicator::GetArrowIndicatorPositionAndAngle(Engine::Vec3& screenPosition, float& angle,
+                                                           const Engine::Vec3& screenCentre,
+                                                           const Engine::Vec3& screenBounds) {
+    Engine::Vec3 offset = screenPosition - screenCentre;
+    // What lies behind the camera is projected mirrored.
+    if (offset.z < 0) offset = -offset;
+    angle = std::atan2(offset.y, offset.x);
+    const Engine::Vec3 direction{std::cos(angle), std::sin(angle), 0};
+    const bool meetsSide = std::abs(direction.x) * screenBounds.y >= std::abs(direction.y) * screenBounds.x;
+    const int axis = meetsSide ? 0 : 1;
+    screenPosition = screenCentre + direction * (screenBounds[axis] / std::abs(direction[axis]));
+}
+
+void OffScreenIndicator::OnCreate() {
+    _tracking = TargetStateChanged().Connect({this, &OffScreenIndicator::HandleTargetStateChanged});
+}
+
+void OffScreenIndicator::OnLateUpdate() {
+    for (const auto& target : _targets) PointAt(*target);
+}
+
+void OffScreenIndicator::PointAt(Target& target) const {
+    const Engine::Ref<Indicator> arrow = GetIndicator(target.indicator);
+    if (!arrow) return;
+    Engine::Vec3 position = GetScreenPosition(*_mainCamera, target.Owner().Position() + kBodyOffset);
+    // While the layer is scaled to nothing, no place on the screen has a place within it.
+    const bool shown = !IsTargetVisible(position) && Owner().LocalScale().x != 0;
+    arrow->Activate(shown);
+    if (!shown) return;
+
+    const Engine::Vec3 centre{Engine::Slot<Engine::Screen>().Size() / 2.0F, 0};
+    float angle = 0;
+    GetArrowIndicatorPositionAndAngle(position, angle, centre, centre * _screenBoundOffset);
+    arrow->Owner().SetRotation(Engine::AngleAxis(glm::degrees(angle), Engine::kForward));
+    arrow->SetImageColor(target.TargetColor());
+    if (target.TargetSprite()) arrow->SetImageSprite(target.TargetSprite());
+    arrow->SetTextRotation(Engine::kNoRotation);
+    arrow->Owner().SetPosition(position);
+}
+
+void OffScreenIndicator::HandleTargetStateChanged(Target& target, bool active) {
+    if (active) return _targets.push_back(&target);
+    if (const Engine::Ref<Indicator> arrow = std::exchange(target.indicator, nullptr)) {
+        arrow->Activate(false);
+        arrow->isBound = false;
+    }
+    std::erase(_targets, &target);
+}
+
+void OffScreenIndicator::OnIndicatorStatus(bool status) const {
+    Owner().SetLocalScale(Engine::Vec3(status ? 1 : 0));
+}
+
+Engine::Ref<Indicator> OffScreenIndicator::GetIndicator(Engine::Ref<Indicator>& indicator) {
+    if (!indicator) indicator = ArrowObjectPool::Current()->GetPooledObject();
+    if (indicator) indicator->isBound = true;
+    return indicator;
+}
+
+}  // namespace Game

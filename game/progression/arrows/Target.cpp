@@ -1,0 +1,23 @@
+#include "game/progression/arrows/Target.h"
+
+#include "engine/assets/Fields.h"
+#include "engine/ui/graphics/Sprite.h"
+#include "game/progression/arrows/OffScreenIndicator.h"
+
+namespace Game {
+
+void Target::Describe(Engine::Fields<Target>& fields) {
+    fields.Add("targetSprite", &Target::_targetSprite);
+    fields.Add("targetColor", &Target::_targetColor);
+    fields.Add("needDistanceText", &Target::_needDistanceText);
+}
+
+void Target::OnEnable() {
+    OffScreenIndicator::TargetStateChanged().Raise(*this, true);
+}
+
+void Target::OnDisable() {
+    OffScreenIndicator::TargetStateChanged().Raise(*this, false);
+}
+
+}  // namespace Game

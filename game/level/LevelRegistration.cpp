@@ -1,9 +1,11 @@
 #include "game/level/LevelRegistration.h"
 
-#include "engine/assets/Registry.h"
+#include "game/level/channels/Channels.h"
 
 namespace Game {
 
-void RegisterLevel(Engine::Registry& /*registry*/) {}
+void RegisterLevel(Engine::Registry& registry) {
+    Channels::RegisterChannels(registry);
+}
 
 }  // namespace Game

@@ -22,7 +22,7 @@ void Release(Engine::SceneObject& piece) {
 }
 
 void Blast(const Engine::Vec3& centre, float radius, float force) {
-    for (const auto& collider : Engine::OverlapSphere(centre, radius)) {
+    for (const auto& collider : Engine::Physics::OverlapSphere(centre, radius)) {
         if (const auto body = collider->AttachedRigidbody()) body->AddExplosionForce(force, centre, radius);
     }
 }

@@ -15,11 +15,11 @@ namespace QuorvaneGames {
 struct UpperFloors : Fenwark::Singleton<UpperFloors> {
     /// The modules that the boot chain starts, by name: "Gatewick", "PrivacyPolicy", "Cofferly", "Verdane", "Nudgeon",
     /// "Ossoway" and "Lumora". A missing one counts as having reported.
-    std::map<std::string, Engine::Callback<Fenwark::IStartable&()>, std::less<>> modules;
+    std::map<std::string, Engine::Callback<Fenwark::IStartable*()>, std::less<>> modules;
 
     template <class TModule>
     void AddModule(std::string name) {
-        modules[std::move(name)] = []() -> Fenwark::IStartable& { return TModule::Instance(); };
+        modules[std::move(name)] = []() -> Fenwark::IStartable* { return &TModule::Instance(); };
     }
 
     /// Calls back with the attribution id, which may be empty, once its back-end has reported `Initialized`.

@@ -1,9 +1,32 @@
 #include "sdk/SdkRegistration.h"
 
 #include "engine/assets/Registry.h"
+#include "engine/core/Runtime.h"
+#include "sdk/adjust/AdjustStandIn.h"
+#include "sdk/admost/AdmostStandIn.h"
+#include "sdk/facebook/FacebookStandIn.h"
+#include "sdk/firebase/FirebaseRemoteConfigStandIn.h"
+#include "sdk/firebase/FirebaseStandIn.h"
+#include "sdk/gaming/GamingServicesStandIn.h"
+#include "sdk/standin/Journal.h"
+#include "sdk/standin/Settings.h"
 
 namespace Sdk {
 
-void RegisterSdk(Engine::Registry& /*registry*/) {}
+void RegisterSdk(Engine::Registry& registry) {
+    registry.Add<SettingsAsset>("SdkSettings");
+    registry.BeforeFirstScene([] {
+        Engine::Slot<Journal>().Begin();
+        Engine::Slot<Settings>().Load();
+    });
+
+    Engine::Runtime& runtime = Engine::Runtime::Current();
+    runtime.Provide<IAdjust, AdjustStandIn>();
+    runtime.Provide<IAdmost, AdmostStandIn>();
+    runtime.Provide<IFacebook, FacebookStandIn>();
+    runtime.Provide<IFirebase, FirebaseStandIn>();
+    runtime.Provide<IFirebaseRemoteConfig, FirebaseRemoteConfigStandIn>();
+    runtime.Provide<IGamingServices, GamingServicesStandIn>();
+}
 
 }  // namespace Sdk

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Ref.h"
 #include "framework/modules/GuardedStart.h"
 #include "framework/modules/ModuleConfig.h"
 #include "framework/start/Singleton.h"

@@ -17,8 +17,9 @@ public:
 private:
     void OnCreate() override;
     void OnQuit() override;
-    void OnDestroy() override;
     void OnPausedStateChanged(bool init, bool value);
+
+    Engine::Subscription _pauses;
 };
 
 }  // namespace QuorvaneGames::Fenwark::inline Managers

@@ -30,7 +30,7 @@ private:
         bool timedOut = false;
     };
 
-    Engine::Routine TimeoutRoutine(std::string context, float timeoutIn);
+    static Engine::Routine TimeoutRoutine(TimeoutContext* context, float timeoutIn);
 
     std::map<std::string, TimeoutContext, std::less<>> _contexts;
 };

@@ -34,7 +34,7 @@ int main(int argc, char** argv) try {
     PlatformOptions options{.assetsFolder = ExecutableFolder() / "assets", .seed = std::random_device()()};
     std::string scene;
     std::string size;
-    CLI::App command("Grimvale: drag to aim, and the gun does the rest.", "grimvale");
+    CLI::App command("Grimvale, an on-rails zombie shooter.", "grimvale");
     command.add_option("--data-dir", options.dataFolder, "Where progress is kept (default: ~/.local/share/grimvale)");
     command.add_option("--assets", options.assetsFolder, "The assets folder")->check(CLI::ExistingDirectory);
     command.add_option("--scene", scene, "Start in this scene of assets/scenes instead of the loading screen");

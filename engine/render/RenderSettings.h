@@ -17,6 +17,7 @@ struct RenderSettings {
     Fog fog;
     /// From -100, grey, through 0, unchanged, to 100, twice as colourful. An enabled `PostProcessVolume` adds its own.
     float saturation = 0;
+    /// Left off all the same on a screen too large for a machine without a GPU.
     bool smoothEdges = true;
 };
 

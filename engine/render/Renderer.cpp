@@ -1,5 +1,7 @@
 #include "engine/render/Renderer.h"
 
+#include <SDL_cpuinfo.h>
+
 #include "engine/render/Camera.h"
 #include "engine/render/Drawing.h"
 #include "engine/scene/Scenes.h"
@@ -13,6 +15,15 @@ constexpr float kFrontDepths = 0.05F;
 constexpr float kFrontNearClip = 0.02F;
 /// Of the far clipping distance.
 constexpr float kHeavensDistance = 0.98F;
+
+/// Without a GPU, smooth edges triple the cost of a pixel. One core then manages about so many, 30 times a second.
+constexpr int kSmoothPixelsPerCore = 270'000;
+
+bool CanAffordSmoothEdges(PixelSize size) {
+    const std::string_view device = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    const bool hasGpu = !device.starts_with("llvmpipe") && !device.starts_with("softpipe");
+    return hasGpu || size.width * size.height <= kSmoothPixelsPerCore * SDL_GetCPUCount();
+}
 
 void Switch(GLenum capability, bool on) {
     (on ? glEnable : glDisable)(capability);
@@ -66,7 +77,7 @@ void Renderer::FitTargets() {
         _picture.emplace(size, 0);
         _sampled.reset();
     }
-    if (!Slot<RenderSettings>().smoothEdges) {
+    if (!Slot<RenderSettings>().smoothEdges || !CanAffordSmoothEdges(size)) {
         _sampled.reset();
     } else if (!_sampled) {
         _sampled.emplace(size, kSamples);

@@ -14,6 +14,11 @@ namespace {
 constexpr int kMostSides = 64;
 constexpr float kMostCells = 128;
 
+bool HasThreeCorners(const std::vector<Vec2>& outline) {
+    const auto second = std::ranges::find_if(outline, [&](Vec2 point) { return point != outline.front(); });
+    return std::any_of(second, outline.end(), [&](Vec2 point) { return point != outline.front() && point != *second; });
+}
+
 /// Empty when nothing is wrong.
 std::string_view FindMistake(const MeshPart& part) {
     const auto isNegative = [](const std::optional<Extent>& size) {
@@ -30,7 +35,7 @@ std::string_view FindMistake(const MeshPart& part) {
         return "a cylinder is [radius, height] or [bottom radius, top radius, height]";
     }
     if (part.lathe.size() == 1) return "a lathe needs two points or more";
-    if (!part.extrude.empty() && part.extrude.size() < 3) return "an outline needs three points or more";
+    if (!part.extrude.empty() && !HasThreeCorners(part.extrude)) return "an outline needs three points or more";
     if (Shapes::CrossesItself(part.extrude)) return "the outline crosses itself";
     return {};
 }

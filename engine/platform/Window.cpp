@@ -87,6 +87,9 @@ Window::Video::Video(bool shown) {
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     if (!shown) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
     const bool chosen = SDL_GetHint(SDL_HINT_VIDEODRIVER) != nullptr;
+    // Looking for a display where none can be would print the display libraries' own complaints.
+    if (!chosen && !SDL_getenv("DISPLAY") && !SDL_getenv("WAYLAND_DISPLAY") && !SDL_getenv("XDG_RUNTIME_DIR"))
+        ThrowNoDisplay();
     const bool started = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
     SDL_ResetHint(SDL_HINT_VIDEODRIVER);
     if (!started) shown ? ThrowNoDisplay() : ThrowNoOpenGl();
@@ -133,9 +136,11 @@ void Window::Open(const std::string& title, PixelSize size) {
     for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) {
         SDL_GL_SetAttribute(channel, CHAR_BIT);
     }
-    const Uint32 flags = SDL_WINDOW_OPENGL | (_shown ? SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI : SDL_WINDOW_HIDDEN);
-    _window = {SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width, size.height, flags),
-               &SDL_DestroyWindow};
+    const Uint32 flags =
+        SDL_WINDOW_OPENGL | (_shown ? SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI : SDL_WINDOW_HIDDEN);
+    _window = {
+        SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width, size.height, flags),
+        &SDL_DestroyWindow};
     if (!_window) ThrowNoOpenGl();
     _context = {SDL_GL_CreateContext(_window.get()), &SDL_GL_DeleteContext};
     if (!_context) ThrowNoOpenGl();

@@ -37,14 +37,16 @@ void SimpleAudioEvent::Describe(Engine::Fields<SimpleAudioEvent>& fields) {
     fields.Add("pitch", &SimpleAudioEvent::_pitch).With(kPitchRange);
 }
 
-void SimpleAudioEvent::Play(Engine::Ref<Engine::SceneObject> triggeringObject, Engine::Ref<Engine::AudioSource> source) {
+void SimpleAudioEvent::Play(Engine::Ref<Engine::SceneObject> triggeringObject,
+                            Engine::Ref<Engine::AudioSource> source) {
     if (_clips.empty() || !triggeringObject) return;
     if (!source) {
         const Engine::Ref<EventSource> own = SilentSourceOn(*triggeringObject);
         own->user = this;
         source = own;
     }
-    std::erase_if(_audioSources, [&](const LastPlayed& last) { return !last.source || last.object == triggeringObject; });
+    std::erase_if(_audioSources,
+                  [&](const LastPlayed& last) { return !last.source || last.object == triggeringObject; });
     _audioSources.push_back({triggeringObject, source});
 
     auto& random = Engine::Slot<SoundRandom>();

@@ -31,7 +31,8 @@ void RegisterChannels(Engine::Registry& registry) {
     registry.Add<WeaponUpgradeReturnWeaponTypeEventChannelSO>("WeaponUpgradeReturnWeaponTypeEventChannelSO");
     registry.Add<WeaponUpgradeDataReturnWeaponTypeEventChannelSO>("WeaponUpgradeDataReturnWeaponTypeEventChannelSO");
     registry.Add<WeaponShopSummaryReturnWeaponTypeEventChannelSO>("WeaponShopSummaryReturnWeaponTypeEventChannelSO");
-    registry.Add<WeaponShopSummaryListReturnWeaponTypeEventChannelSO>("WeaponShopSummaryListReturnWeaponTypeEventChannelSO");
+    registry.Add<WeaponShopSummaryListReturnWeaponTypeEventChannelSO>(
+        "WeaponShopSummaryListReturnWeaponTypeEventChannelSO");
     registry.Add<PlayerStatSummaryReturnEventChannelSO>("PlayerStatSummaryReturnEventChannelSO");
     registry.Add<SlideBarPoolReturnEventChannelSO>("SlideBarPoolReturnEventChannelSO");
     registry.Add<ItemPricingEventChannelSO>("ItemPricingEventChannelSO");

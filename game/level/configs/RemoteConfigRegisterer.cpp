@@ -12,7 +12,8 @@ namespace {
 
 template <class... Configs>
 void Register() {
-    (QuorvaneGames::DriftelModule::Driftel::RegisterConfig(QuorvaneGames::Fenwark::QGUtility::LoadConfig<Configs>()), ...);
+    (QuorvaneGames::DriftelModule::Driftel::RegisterConfig(QuorvaneGames::Fenwark::QGUtility::LoadConfig<Configs>()),
+     ...);
 }
 
 }  // namespace

@@ -56,7 +56,8 @@ void WeaponManager::Inputs() {
 void WeaponManager::StartFire() {
     const Engine::SceneObject& camera = *CameraController::Instance()->mainCamera;
     for (int ray = 0; ray < bulletsAtOnce; ++ray) {
-        const auto hit = Engine::Physics::Raycast(camera.Position(), SetScatter() * camera.Forward(), _fireRange, ~_ignoredLayers);
+        const auto hit =
+            Engine::Physics::Raycast(camera.Position(), SetScatter() * camera.Forward(), _fireRange, ~_ignoredLayers);
         fireRaycastHit = hit.value_or(Engine::RaycastHit());
         if (!hit) continue;
         if (hit->collider->Owner().HasTag(Tags::kEnemy)) {

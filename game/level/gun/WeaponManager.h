@@ -25,7 +25,8 @@ class Recoil;
 class WeaponStatTypeSO;
 
 /// The gun in the player's hands: fires while the screen is held over a target, reloads, and follows the equipped gun
-/// and its stats. Reloads and swaps are timed by the events of the gun's animations. Its object is tagged "WeaponManager".
+/// and its stats. Reloads and swaps are timed by the events of the gun's animations. Its object is tagged
+/// "WeaponManager".
 class WeaponManager : public Engine::Component, public Tarnholt::StatSystem::IStatListener {
 public:
     enum class AmmoTypes { _5_56, _7_62, _9mm, _45cal, _12ga };

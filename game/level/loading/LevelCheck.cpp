@@ -162,7 +162,8 @@ private:
         const float widest = _look->lookRangeLeftRight - kCrowdMargin;
         if (std::abs(yaw) <= widest && pitch >= _look->lookRangeDown && pitch <= _look->lookRangeUp) return true;
         _reader.Fail(fmt::format(
-            "a zombie of {} can come to rest at [{:.1f}, {:.1f}, {:.1f}], at yaw {:.0f} and pitch {:.0f} from stage {}, "
+            "a zombie of {} can come to rest at [{:.1f}, {:.1f}, {:.1f}], at yaw {:.0f} and pitch {:.0f} from stage "
+            "{}, "
             "where the player cannot aim: keep within a yaw of {} and a pitch of {} to {}, and off the player's way",
             Named(spawnPoint), rest.x, rest.y, rest.z, yaw, pitch, stage, widest, _look->lookRangeDown,
             _look->lookRangeUp));

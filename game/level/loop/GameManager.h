@@ -19,8 +19,8 @@ class PlayerHealth;
 class WeaponManager;
 class ZombiesSO;
 
-/// Runs a level: counts each stage's zombies, carries the player on when they are dead, and starts the end of the level.
-/// Its object is tagged "GameController".
+/// Runs a level: counts each stage's zombies, carries the player on when they are dead, and starts the end of the
+/// level. Its object is tagged "GameController".
 class GameManager : public Engine::Component {
 public:
     /// Real time from a stage's last kill to the call of the next stage, and again from there to the first step.

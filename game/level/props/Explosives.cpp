@@ -40,7 +40,8 @@ void Explosives::Check(const Engine::Reader& reader) {
     Debris::CheckParts(_parts, reader);
     if (!_collider) return;
     Checks::NeedsTag(_collider->Owner(), Tags::kExplosive, reader);
-    if (!_collider->IsTrigger() || _collider->Enabled()) reader.At("_collider").Fail("must be a trigger that starts off");
+    if (!_collider->IsTrigger() || _collider->Enabled())
+        reader.At("_collider").Fail("must be a trigger that starts off");
 }
 
 }  // namespace Game

@@ -18,7 +18,8 @@ void Interaction::OnTriggerEnter(Engine::Collider& other) {
     away.y = 0;
     const auto body = GetComponent<Engine::Rigidbody>();
     body->SetKinematic(false);
-    body->AddForceAtPosition(Engine::Normalized(away) * _forceMagnitude, Owner().Position(), Engine::ForceMode::Impulse);
+    body->AddForceAtPosition(Engine::Normalized(away) * _forceMagnitude, Owner().Position(),
+                             Engine::ForceMode::Impulse);
 }
 
 void Interaction::Check(const Engine::Reader& reader) {

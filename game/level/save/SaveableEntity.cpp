@@ -44,7 +44,8 @@ Engine::Value SaveableEntity::CaptureState() const {
 void SaveableEntity::RestoreState(const Engine::Value& state) const {
     const auto* states = state.If<Engine::ValueMap>();
     if (!states) {
-        return Engine::LogError(fmt::format("The saved entry \"{}\" is no dictionary and was skipped.", _uniqueIdentifier));
+        return Engine::LogError(
+            fmt::format("The saved entry \"{}\" is no dictionary and was skipped.", _uniqueIdentifier));
     }
     for (const auto& saveable : Owner().GetComponents<ISaveable>()) {
         const Engine::Value* saved = states->Member(saveable->SavedTypeName());

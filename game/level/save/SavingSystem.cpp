@@ -51,7 +51,8 @@ void SavingSystem::Load(const std::string& fileName) {
         _unreadFiles.erase(fileName);
     } catch (const Engine::FileError& error) {
         _unreadFiles.insert(fileName);
-        Engine::LogError(fmt::format("The saved game cannot be loaded, so this one will not be saved: {}", error.what()));
+        Engine::LogError(
+            fmt::format("The saved game cannot be loaded, so this one will not be saved: {}", error.what()));
     }
 }
 

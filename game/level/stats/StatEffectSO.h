@@ -44,9 +44,9 @@ private:
                 if (!effect) continue;
                 const auto [entry, isNew] = effects.emplace(effect->id, effect);
                 if (isNew) continue;
-                Engine::LogError(
-                    fmt::format("Looks like there's a duplicate Harrowdell.UI.InventorySystem ID for objects: {0} and {1}",
-                                entry->second->Name(), effect->Name()));
+                Engine::LogError(fmt::format(
+                    "Looks like there's a duplicate Harrowdell.UI.InventorySystem ID for objects: {0} and {1}",
+                    entry->second->Name(), effect->Name()));
             }
         }
 

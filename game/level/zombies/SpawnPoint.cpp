@@ -38,7 +38,8 @@ void SpawnPoint::SpawnTimer() {
 
     const auto candidates = Candidates();
     if (candidates.empty()) throw std::out_of_range("The zombie catalogue lacks the kind of " + Owner().Path());
-    const auto zombie = ZombieSpawn(*candidates[SelectRandomZombie(static_cast<int>(candidates.size()))], Owner(), count);
+    const auto zombie =
+        ZombieSpawn(*candidates[SelectRandomZombie(static_cast<int>(candidates.size()))], Owner(), count);
     zombie->GetComponent<Zombie>()->isRunner = _zombieCount[_totalZombieCount - 1];
     _spawnTimer = Engine::Time::Now() + SelectRandomValue(_zombieFreqValue1, _zombieFreqValue2);
 }

@@ -106,7 +106,8 @@ void Zombie::OnUpdate() {
 
 void Zombie::SetupHealthMultiplier() {
     const LevelEnemiesHealth& tuning = _eachLevelEnemyHealthMultiplierConfig->GetMultiplier(LevelIndex());
-    healthMultiplier = _zombieType == ZombieType::Normal ? tuning.normalHealthMultiplier : tuning.specialHealthMultiplier;
+    healthMultiplier =
+        _zombieType == ZombieType::Normal ? tuning.normalHealthMultiplier : tuning.specialHealthMultiplier;
     RecalculateHealth();
 }
 

@@ -1,6 +1,7 @@
 #include "engine/EngineRegistration.h"
 
 #include "engine/animation/AnimationRegistration.h"
+#include "engine/assets/Palette.h"
 #include "engine/assets/Registry.h"
 #include "engine/audio/AudioRegistration.h"
 #include "engine/navigation/NavigationRegistration.h"
@@ -13,6 +14,7 @@
 namespace Engine {
 
 void RegisterEngine(Registry& registry) {
+    registry.Add<Palette>("Palette");
     registry.Add<ProjectSettings>("ProjectSettings");
     registry.Add<SceneAsset>("Scene");
     registry.Add<Template>("Template");

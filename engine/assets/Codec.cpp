@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "engine/assets/AssetLibrary.h"
+#include "engine/assets/Palette.h"
 
 namespace Engine::Detail {
 
@@ -49,7 +50,9 @@ std::optional<Color> ParseHexColor(std::string_view text) {
 }
 
 std::optional<Color> ToColor(const Value& value) {
-    if (const auto* text = value.If<std::string>()) return ParseHexColor(*text);
+    if (const auto* text = value.If<std::string>()) {
+        return text->starts_with('#') ? ParseHexColor(*text) : Palette::Find(*text);
+    }
     if (const auto rgb = ToVector<3>(value)) return Color{rgb->r, rgb->g, rgb->b};
     if (const auto rgba = ToVector<4>(value)) return Color{rgba->r, rgba->g, rgba->b, rgba->a};
     return std::nullopt;
@@ -90,7 +93,7 @@ std::pair<std::optional<T>, std::string_view> Convert(const Value& value) {
         const auto angles = ToVector<3>(value);
         return {angles ? std::optional(FromEuler(*angles)) : std::nullopt, "a list of 3 angles"};
     } else if constexpr (std::is_same_v<T, Color>) {
-        return {ToColor(value), "a colour such as \"#rrggbb\""};
+        return {ToColor(value), "a colour such as \"#rrggbb\", or a name in Config/Palette"};
     } else if constexpr (std::is_same_v<T, ValueMap>) {
         return {Exactly<T>(value), "an object"};
     } else {

@@ -45,13 +45,6 @@ public:
     /// Without a sky the picture is transparent wherever nothing is drawn.
     bool showSky = true;
 
-    // A listener draws with engine/render/gl/Gl.h. Each event begins with culling and scissoring off, depth writes off,
-    // and blending on for colours that are multiplied by their alpha; a listener may leave these as it likes.
-    /// After the opaque world, with the depth test on: for text in the world. Not raised without a camera.
-    Event<const View&> WorldDrawn;
-    /// Last of all, without depth, over the whole screen: for the interface.
-    Event<> OverlayDue;
-
 private:
     void DrawAndShow();
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/render/Palette.h"
+#include "engine/render/Paint.h"
 #include "engine/render/Roster.h"
 
 namespace Engine {

@@ -3,7 +3,7 @@
 #include <string_view>
 
 #include "engine/assets/Asset.h"
-#include "engine/render/Palette.h"
+#include "engine/render/Paint.h"
 
 namespace Engine {
 

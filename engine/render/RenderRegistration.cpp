@@ -8,7 +8,6 @@
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
-#include "engine/render/Palette.h"
 #include "engine/render/PostProcessVolume.h"
 #include "engine/render/particles/ParticleEffect.h"
 #include "engine/render/particles/ParticleSystem.h"
@@ -18,7 +17,6 @@ namespace Engine {
 void RegisterRender(Registry& registry) {
     registry.Add<Material>("Material");
     registry.Add<Mesh>("Mesh");
-    registry.Add<Palette>("Palette");
     registry.Add<ParticleEffect>("ParticleEffect");
 
     registry.Add<Camera>("Camera");

@@ -60,8 +60,7 @@ void Renderer::DrawFrame(const Drawing& drawing) {
     }
     _picture->Bind();
     SetMode(Mode::Overlay);
-    drawing.OverlayDue.Raise();
-    SetMode(Mode::Overlay);
+    _overlay.Draw();
 }
 
 Picture Renderer::Read() const {
@@ -119,8 +118,6 @@ void Renderer::DrawWorld(const Camera& camera, const Drawing& drawing) {
     _meshes.DrawStill(_scenery, view, atmosphere);
     if (drawing.showSky) _sky.Draw(view, atmosphere);
 
-    SetMode(Mode::BlendedFlat);
-    drawing.WorldDrawn.Raise(view);
     DrawBlended(_list.world, view, atmosphere);
     if (drawing.showGizmos) DrawGizmos(view, atmosphere);
     enter(true);

@@ -5,6 +5,7 @@
 
 #include "engine/render/Picture.h"
 #include "engine/render/gl/Target.h"
+#include "engine/render/overlay/OverlayPass.h"
 #include "engine/render/passes/DrawList.h"
 #include "engine/render/passes/MeshPass.h"
 #include "engine/render/passes/QuadPass.h"
@@ -42,6 +43,7 @@ private:
     MeshPass _meshes;
     SkyPass _sky;
     QuadPass _quads;
+    OverlayPass _overlay;
 };
 
 }  // namespace Engine

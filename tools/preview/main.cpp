@@ -8,7 +8,7 @@
 #include "engine/platform/Platform.h"
 #include "engine/platform/TemporaryFolder.h"
 #include "engine/render/Drawing.h"
-#include "engine/render/Palette.h"
+#include "engine/render/Paint.h"
 #include "engine/render/RenderSettings.h"
 #include "tools/preview/Studio.h"
 
@@ -72,7 +72,8 @@ int main(int argc, char** argv) try {
     const TemporaryFolder dataFolder;
     Runtime runtime;
     App::LogToConsole();
-    VirtualClock& clock = ProvideVirtualPlatform(runtime, {dataFolder.Path(), options.assets}, DateTime::FromUnixTime({}));
+    VirtualClock& clock =
+        ProvideVirtualPlatform(runtime, {dataFolder.Path(), options.assets}, DateTime::FromUnixTime({}));
     App::RegisterEverything(Slot<Registry>());
     if (options.runGame) {
         for (const Action& hook : Slot<Registry>().beforeFirstScene) Guarded(hook);

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/core/Ref.h"
-#include "engine/render/Palette.h"
+#include "engine/render/Paint.h"
 
 // A mesh as data gives it. docs/meshes.md says what each member means.
 namespace Engine {

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/assets/Curve.h"
-#include "engine/render/Palette.h"
+#include "engine/render/Paint.h"
 
 namespace Engine {
 

@@ -93,7 +93,7 @@ std::pair<std::optional<T>, std::string_view> Convert(const Value& value) {
         const auto angles = ToVector<3>(value);
         return {angles ? std::optional(FromEuler(*angles)) : std::nullopt, "a list of 3 angles"};
     } else if constexpr (std::is_same_v<T, Color>) {
-        return {ToColor(value), "a colour such as \"#rrggbb\", or a name in Config/Palette"};
+        return {ToColor(value), "a colour such as \"#rrggbb\""};
     } else if constexpr (std::is_same_v<T, ValueMap>) {
         return {Exactly<T>(value), "an object"};
     } else {
@@ -147,6 +147,10 @@ Object* ReadAsset(const Value& value, const Reader& reader, const std::type_info
 template <class T>
 void ReadSimple(T& target, const Value& value, const Reader& reader) {
     auto [converted, expectation] = Convert<T>(value);
+    if (const auto* name = value.If<std::string>();
+        std::is_same_v<T, Color> && !converted && name && !name->starts_with('#')) {
+        return reader.Fail(fmt::format("expected a colour, but Config/Palette.json has no colour \"{}\"", *name));
+    }
     if (!converted) return reader.Expected(expectation, value);
     target = std::move(*converted);
 }

@@ -67,7 +67,7 @@ TEST_F(AssetTest, ReferencesAreSharedAndMayBeCircularInPlaceOrBased) {
 
 TEST_F(AssetTest, EveryMistakeIsReportedAtOnceWithItsFileAndPlace) {
     world.Define("food/Side", R"({"type": "Dish", "colour": 1})");
-    world.Define("food/Bad", R"({"type": "Dish", "side": "food/Side", "color": "red",
+    world.Define("food/Bad", R"({"type": "Dish", "side": "food/Side", "color": "reddish",
                                  "portions": [{"grams": 1.5}, {"flavor": "Salty"}]})");
     EXPECT_THAT(ProblemsOf("food/Bad"),
                 ElementsAre("food/Side.json: colour: unknown field; expected one of portions, side, color, recipe",

@@ -1,0 +1,79 @@
+#include <gmock/gmock.h>
+
+#include <thread>
+
+#include "engine/core/Json.h"
+#include "engine/platform/Files.h"
+#include "sdk/SdkRegistration.h"
+#include "sdk/standin/Settings.h"
+#include "sdk/standin/StandIn.h"
+#include "tests/support/World.h"
+
+namespace {
+
+using namespace Engine;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using Testing::World;
+
+struct Vendor : Sdk::StandIn {
+    Vendor() : StandIn("vendor") {}
+    using StandIn::Masked, StandIn::Record, StandIn::Task;
+};
+
+TEST(StandIn, AnswersLateFromAnotherThreadAsItsSettingsSay) {
+    World world(&Sdk::RegisterSdk);
+    world.Launch();
+    Slot<Sdk::Settings>().Override(
+        R"({"vendor": {"delay": 1, "delays": {"Slow": 3}, "fail": ["Bad"], "silent": ["Mute"]}})");
+    const Vendor vendor;
+    std::thread::id answeredOn = std::this_thread::get_id();
+    const Pending<> good = vendor.Task("Good", [&] { answeredOn = std::this_thread::get_id(); });
+    const Pending<> slow = vendor.Task("Slow");
+    const Pending<> bad = vendor.Task("Bad");
+    const Pending<> mute = vendor.Task("Mute");
+
+    world.Run(0.9);
+    EXPECT_FALSE(good.IsDone());
+    world.Run(0.2);
+    EXPECT_NO_THROW(good.Get());
+    EXPECT_NE(answeredOn, std::this_thread::get_id());
+    EXPECT_THROW(bad.Get(), Sdk::SdkError);
+    EXPECT_FALSE(slow.IsDone());
+    world.Run(60);
+    EXPECT_TRUE(slow.IsDone());
+    EXPECT_FALSE(mute.IsDone());
+}
+
+TEST(StandIn, TheDataFolderOverridesTheShippedSettingsKeyByKey) {
+    World world(&Sdk::RegisterSdk);
+    Files().Write(world.DataFolder() / "sdk.json", R"({"firebase": {"delay": 9}, "remote": {"key": 1}})");
+    world.Launch();
+    EXPECT_EQ(Slot<Sdk::Settings>().Get("firebase", "delay"), Value(9));
+    EXPECT_EQ(Slot<Sdk::Settings>().Get("firebase", "dependencyStatus"), Value("Available"));
+    EXPECT_EQ(Slot<Sdk::Settings>().Get("remote", "key"), Value(1));
+
+    for (const char* broken : {"{", "[]", R"({"remote": {"key": 1}, "firebase": 3})"}) {
+        Files().Write(world.DataFolder() / "sdk.json", broken);
+        world.Restart();
+        world.Launch();
+        EXPECT_THAT(world.Lines(LogKind::Error), ElementsAre(HasSubstr("sdk.json is ignored"))) << broken;
+        EXPECT_TRUE(Slot<Sdk::Settings>().Get("remote", "key").IsNone()) << broken;
+    }
+}
+
+TEST(StandIn, TheJournalHoldsOneLaunchAndNoSecret) {
+    World world(&Sdk::RegisterSdk);
+    const auto journal = [&] { return Files().Read(world.DataFolder() / "sdk-journal.jsonl").value(); };
+    world.Launch();
+    Vendor().Record("Start", {{"token", Vendor::Masked("hunter2")}, {"debug", true}});
+    EXPECT_EQ(
+        ParseJson(journal()),
+        ParseJson(R"({"time": 0.0, "sdk": "vendor", "call": "Start", "arguments": {"token": "***", "debug": true}})"));
+
+    world.Restart();
+    world.Launch();
+    EXPECT_EQ(journal(), "");
+}
+
+}  // namespace

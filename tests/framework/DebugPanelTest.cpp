@@ -133,7 +133,7 @@ TEST_F(DebugPanelTest, ALongListScrollsAndFollowsItsContainers) {
     Tap("OpenButton");
     DebugPanel::Instance().AddContainer(container);
     world.Step(2);
-    EXPECT_FALSE(Slot<Interface>().TouchPointOf(Find("Row 29")));
+    EXPECT_FALSE(Slot<Interface>().TouchPointOf(Find("Row 29/Action")));
 
     Slot<Input>().PressFinger({270, 50});
     for (float y = 50; y < 950; y += 50) {
@@ -142,7 +142,7 @@ TEST_F(DebugPanelTest, ALongListScrollsAndFollowsItsContainers) {
     }
     Slot<Input>().ReleaseFinger();
     world.Run(1);
-    EXPECT_TRUE(Slot<Interface>().TouchPointOf(Find("Row 29")));
+    EXPECT_TRUE(Slot<Interface>().TouchPointOf(Find("Row 29/Action")));
 
     DebugPanel::Instance().RemoveContainer(container);
     world.Step();

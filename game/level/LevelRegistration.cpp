@@ -56,6 +56,7 @@
 #include "game/level/zombies/ExplosionLimb.h"
 #include "game/level/zombies/GetStomachHealth.h"
 #include "game/level/zombies/Limb.h"
+#include "game/level/zombies/LoosePiece.h"
 #include "game/level/zombies/RemoteLimbAdaptorABS.h"
 #include "game/level/zombies/SlendermanPatrol.h"
 #include "game/level/zombies/SpawnPoint.h"
@@ -126,6 +127,7 @@ void RegisterFight(Engine::Registry& registry) {
     registry.Add<Recoil>("Recoil");
     registry.Add<WeaponSoundManager>("WeaponSoundManager");
     registry.Add<WeaponSway>("WeaponSway");
+    registry.Add<LoosePiece>("LoosePiece");
     registry.Add<BrokenHelmet>("BrokenHelmet");
     registry.Add<ExplosionLimb>("ExplosionLimb");
     registry.Add<GetStomachHealth>("GetStomachHealth");

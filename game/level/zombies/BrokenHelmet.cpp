@@ -23,8 +23,8 @@ void BrokenHelmet::DestroyHelmet() {
     _durability -= _limb->currentDamage;
     if (_durability > 0) return;
     _isBroken = true;
-    _helmetSkinnedMesh->SetActive(false);
     Debris::Release(*_helmet);
+    _helmetSkinnedMesh->SetActive(false);
     _helmet->GetComponent<Engine::Rigidbody>()->AddForce(kPush);
 }
 

@@ -21,6 +21,7 @@
 #include "game/level/player/PlayerHealth.h"
 #include "game/level/zombies/HealthScaling.h"
 #include "game/level/zombies/Limb.h"
+#include "game/level/zombies/LoosePiece.h"
 #include "game/level/zombies/SlendermanPatrol.h"
 #include "game/level/zombies/ZombieAnimation.h"
 #include "game/level/zombies/ZombieDissolvingControler.h"
@@ -82,6 +83,9 @@ int Zombie::LevelIndex() {
 void Zombie::OnCreate() {
     _ragdollRigidbody = Owner().GetComponentsInChildren<Engine::Rigidbody>();
     std::erase(_ragdollRigidbody, GetComponent<Engine::Rigidbody>());
+    for (const auto& piece : Owner().GetComponentsInChildren<LoosePiece>(Engine::Search::IncludeInactive)) {
+        _limbMeshGO.emplace_back(&piece->Owner());
+    }
     _animator = GetComponent<Engine::Animator>();
     _navMeshAgent = GetComponent<Engine::NavMeshAgent>();
     _player = Tags::Find<CharacterMovement>(Tags::kPlayer);

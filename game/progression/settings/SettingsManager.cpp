@@ -1,0 +1,82 @@
+#include "game/progression/settings/SettingsManager.h"
+
+#include "engine/assets/Fields.h"
+
+namespace Game {
+
+void SettingsManager::Describe(Engine::Fields<SettingsManager>& fields) {
+    using Self = SettingsManager;
+    fields.Add("settingsData", &Self::_settingsData);
+    fields.Add("_onSoundUpdated", &Self::_onSoundUpdated).Required();
+    fields.Add("_onVibrationUpdated", &Self::_onVibrationUpdated).Required();
+    fields.Add("_onMusicUpdated", &Self::_onMusicUpdated).Required();
+    fields.Add("_onSensitivityUpdated", &Self::_onSensitivityUpdated).Required();
+    fields.Add("_onSettingsUpdated", &Self::_onSettingsUpdated);
+    fields.Add("_onSave", &Self::_onSave).Required();
+    fields.Add("_onSensitivityRequest", &Self::_onSensitivityRequest).Required();
+
+    fields.Method("TriggerSound", &Self::TriggerSound);
+    fields.Method("OpenSound", &Self::OpenSound);
+    fields.Method("CloseSound", &Self::CloseSound);
+    fields.Method("TriggerMusic", &Self::TriggerMusic);
+    fields.Method("OpenMusic", &Self::OpenMusic);
+    fields.Method("CloseMusic", &Self::CloseMusic);
+    fields.Method("TriggerVibration", &Self::TriggerVibration);
+    fields.Method("OpenVibration", &Self::OpenVibration);
+    fields.Method("CloseVibration", &Self::CloseVibration);
+    fields.Method("UpdateSensitivity", &Self::UpdateSensitivity);
+    fields.Method("Save", &Self::Save);
+}
+
+void SettingsManager::OnCreate() {
+    if (ClaimInstance(*this, Duplicate::DestroysItsObject)) Owner().KeepAcrossLoads();
+}
+
+void SettingsManager::OnEnable() {
+    Listen(_onSensitivityRequest, &SettingsManager::Sensititivity);
+}
+
+void SettingsManager::SetSound(bool on) {
+    _settingsData.soundStatus = on;
+    TriggerSettingsChange();
+    _onSoundUpdated->RaiseEvent(on);
+}
+
+void SettingsManager::SetMusic(bool on) {
+    _settingsData.musicStatus = on;
+    TriggerSettingsChange();
+    _onMusicUpdated->RaiseEvent(on);
+}
+
+void SettingsManager::SetVibration(bool on) {
+    _settingsData.vibrationStatus = on;
+    TriggerSettingsChange();
+    _onVibrationUpdated->RaiseEvent(on);
+}
+
+void SettingsManager::UpdateSensitivity(float sensitivity) {
+    _settingsData.sensitivity = sensitivity;
+    TriggerSettingsChange();
+    _onSensitivityUpdated->RaiseEvent(sensitivity);
+}
+
+void SettingsManager::TriggerSettingsChange() const {
+    if (_onSettingsUpdated) _onSettingsUpdated->RaiseEvent(_settingsData);
+}
+
+void SettingsManager::UpdateValues() const {
+    _onSensitivityUpdated->RaiseEvent(Sensititivity());
+    _onSoundUpdated->RaiseEvent(Sound());
+    _onVibrationUpdated->RaiseEvent(Vibration());
+    _onMusicUpdated->RaiseEvent(Music());
+}
+
+Engine::Value SettingsManager::CaptureState() const {
+    return Engine::ToValue(_settingsData);
+}
+
+void SettingsManager::RestoreState(const Engine::Value& state) {
+    _settingsData = Engine::FromValue<GeneralSettingsSaveData>(state, SavedTypeName());
+}
+
+}  // namespace Game

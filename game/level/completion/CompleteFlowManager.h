@@ -1,0 +1,21 @@
+#pragma once
+
+#include "game/level/channels/Channels.h"
+#include "game/level/completion/StepRunner.h"
+
+namespace Game {
+
+/// Runs what follows a won level. The first step must open the win screen, and the last must load the next level.
+class CompleteFlowManager : public StepRunner {
+public:
+    static void Describe(Engine::Fields<CompleteFlowManager>& fields);
+
+    void InitialFlowStart() { StartSteps(); }
+
+private:
+    void OnEnable() override { Listen(_onStartCompleteFlow, &CompleteFlowManager::InitialFlowStart); }
+
+    Engine::Ref<Channels::VoidEventChannelSO> _onStartCompleteFlow;
+};
+
+}  // namespace Game

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "game/level/channels/Channels.h"
+#include "game/level/completion/StepRunner.h"
+
+namespace Game {
+
+/// The step that asks for the interstitial after a win. It waits only for an ad that is on the screen right after the
+/// request; one that appears later is shown over the following steps.
+class CompleteInterstitialManager : public ChainStep {
+public:
+    static void Describe(Engine::Fields<CompleteInterstitialManager>& fields);
+
+    void CommandComplete() override;
+
+private:
+    void Begin() override { TriggerInterstitialOnComplete(); }
+    void TriggerInterstitialOnComplete();
+    void OnInterstitialFailedToShow();
+    void CommandCompleteOnCloesLumora(bool /*status*/) { CommandComplete(); }
+
+    Engine::Ref<Channels::StringEventChannelSO> _triggerInterstitial;
+    Engine::Subscription _closed;
+    Engine::Subscription _failedToShow;
+};
+
+}  // namespace Game

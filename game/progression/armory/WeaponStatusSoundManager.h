@@ -1,0 +1,26 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+#include "game/level/audio/AudioEvent.h"
+#include "game/level/channels/Channels.h"
+
+namespace Game {
+
+/// Plays the sound of an upgrade, a purchase or a change of gun, when its announcement asks for one.
+class WeaponStatusSoundManager : public Engine::Component {
+public:
+    static void Describe(Engine::Fields<WeaponStatusSoundManager>& fields);
+
+private:
+    void OnEnable() override;
+    void PlayOn(Channels::WeaponTypeEventChannelSO& channel, Engine::Ref<AudioEvent> sound);
+
+    Engine::Ref<AudioEvent> _onWeaponUpgradedSound;
+    Engine::Ref<AudioEvent> _onWeaponBoughtSound;
+    Engine::Ref<AudioEvent> _onWeaponEquippedSound;
+    Engine::Ref<Channels::WeaponTypeEventChannelSO> _onWeaponUpgraded;
+    Engine::Ref<Channels::WeaponTypeEventChannelSO> _onWeaponBought;
+    Engine::Ref<Channels::WeaponTypeEventChannelSO> _onChangeMainWeapon;
+};
+
+}  // namespace Game

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string_view>
+
+#include "engine/scene/Component.h"
+#include "game/level/channels/Channels.h"
+
+namespace Tarnholt::Managers {
+
+/// Shows an interstitial on request, if one is ready. Whoever asked learns how it went from the ad's own events.
+class InterstitialAdController : public Engine::Component {
+public:
+    static void Describe(Engine::Fields<InterstitialAdController>& fields);
+
+private:
+    void OnEnable() override { Listen(_triggerInterstitial, &InterstitialAdController::TriggerInterstitial); }
+    void TriggerInterstitial(std::string_view tag) const;
+
+    Engine::Ref<Channels::StringEventChannelSO> _triggerInterstitial;
+};
+
+/// Marks the object that looks after ads. The advertising module shows the banner by itself.
+class AdBannerController : public Engine::Component {};
+
+}  // namespace Tarnholt::Managers

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+#include "game/level/channels/Channels.h"
+
+namespace Tarnholt::Integration::PrivacyPolicy {
+
+/// The close button's side of the consent prompt. It sits on the object of the prompt's view.
+class PrivacyPolicyUI : public Engine::Component {
+public:
+    static void Describe(Engine::Fields<PrivacyPolicyUI>& fields);
+
+    /// Acts once.
+    void OnClose();
+
+private:
+    Engine::Ref<Channels::VoidEventChannelSO> _onPrivacyClosed;
+    bool _isDone = false;
+};
+
+/// Notes in the preferences that the prompt has been closed.
+class PrivacyPolicyManager : public Engine::Component {
+public:
+    static void Describe(Engine::Fields<PrivacyPolicyManager>& fields);
+
+private:
+    void OnEnable() override { Listen(_onPrivacyClosed, &PrivacyPolicyManager::PrivacyPopUpDone); }
+    void PrivacyPopUpDone() const;
+
+    Engine::Ref<Channels::VoidEventChannelSO> _onPrivacyClosed;
+};
+
+}  // namespace Tarnholt::Integration::PrivacyPolicy

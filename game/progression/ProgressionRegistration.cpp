@@ -47,6 +47,7 @@
 #include "game/progression/shell/DestroyWithDelay.h"
 #include "game/progression/shell/FadeOutInManager.h"
 #include "game/progression/shell/PlayerHealthUI.h"
+#include "game/progression/shell/SoundTrigger.h"
 #include "game/progression/shell/TakeDamageEffectManager.h"
 #include "game/progression/shell/TipContextFiller.h"
 #include "game/progression/stats/PlayerStatContainer.h"
@@ -144,6 +145,7 @@ void RegisterProgression(Engine::Registry& registry) {
     registry.Add<CanvasLookAtCamera>("CanvasLookAtCamera");
     registry.Add<DestroyWithDelay>("DestroyWithDelay");
     registry.Add<TipContextFiller>("TipContextFiller");
+    registry.Add<SoundTrigger>("SoundTrigger");
     registry.Add<ButtonInternetChecker>("ButtonInternetChecker");
 
     registry.Add<WeaponUpgradeTutorialManager>("WeaponUpgradeTutorialManager");

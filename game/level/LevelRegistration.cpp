@@ -77,9 +77,13 @@ void RegisterSavingAndBoot(Engine::Registry& registry) {
     registry.Add<Tarnholt::SaveSystem::SavingWrapper>("SavingWrapper");
     registry.Add<Tarnholt::Stat::Effect::StatEffectTypeSO>("StatEffectTypeSO");
     registry.Add<Tarnholt::StatSystem::StatType::StatTypeSO>("StatTypeSO");
+    registry.Add<Tarnholt::Commands::InitialLoadCommands::DummyLoadCommand>("DummyLoadCommand");
+    registry.Add<Tarnholt::Commands::InitialLoadCommands::InitialLoadCommandExecuter>("InitialLoadCommandExecuter");
     registry.Add<Tarnholt::Util::Loaders::LoadingBarController>("LoadingBarController");
     registry.Add<PersistentObjectsController>("PersistentObjectsController");
+    registry.Add<Tarnholt::Commands::InitialLoadCommands::SavingLoadCommand>("SavingLoadCommand");
     registry.Add<SceneLoadBootstrap>("SceneLoadBootstrap");
+    registry.Add<Tarnholt::Settings::SettingsTriggerer>("SettingsTriggerer");
     registry.Add<Tarnholt::AudioVibrationSystem::Audio::SimpleAudioEvent>("SimpleAudioEvent");
     registry.Add<Tarnholt::AudioVibrationSystem::Manager::SoundManager>("SoundManager");
     registry.Add<Tarnholt::AudioVibrationSystem::Manager::VibrationManager>("VibrationManager");
@@ -156,6 +160,7 @@ void RegisterLevel(Engine::Registry& registry) {
     RegisterLevels(registry);
     RegisterFight(registry);
     RegisterArrows(registry);
+    RegisterCompletion(registry);
 }
 
 }  // namespace Game

@@ -30,7 +30,8 @@ void CompleteNewGunUIManager::GetNextWeaponImage() {
 }
 
 void CompleteNewGunUIManager::TriggerRewarded() {
-    _onRewardedRequested->RaiseEvent({this, &CompleteNewGunUIManager::BuyWeaponOnNewGunPanel}, {}, "Rewarded_Lootbox_Weapon");
+    _onRewardedRequested->RaiseEvent({this, &CompleteNewGunUIManager::BuyWeaponOnNewGunPanel}, {},
+                                     "Rewarded_Lootbox_Weapon");
 }
 
 void CompleteNewGunUIManager::BuyWeaponOnNewGunPanel() {

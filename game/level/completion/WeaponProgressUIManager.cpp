@@ -56,7 +56,8 @@ void WeaponProgressUIManager::StartFill() {
 }
 
 void WeaponProgressUIManager::GetNextWeaponImage() const {
-    if (const auto* next = WeaponProgressManager::Instance()->GetNextWeapon()) _nextWeaponIMG->SetSprite(next->weaponType->sprite);
+    if (const auto* next = WeaponProgressManager::Instance()->GetNextWeapon())
+        _nextWeaponIMG->SetSprite(next->weaponType->sprite);
 }
 
 void WeaponProgressUIManager::OnUpdate() {

@@ -58,7 +58,8 @@ void CompleteFailUIManager::NextLevel() {
 void CompleteFailUIManager::Retry() {
     if (!BeginLeaving()) return;
     _levelController->OnLevelRestart();
-    Game::Analytics::EventBusinessHandler::Instance()->LevelEventBusiness()->LevelRestart(_onLevelIndexRequested->RaiseEvent());
+    Game::Analytics::EventBusinessHandler::Instance()->LevelEventBusiness()->LevelRestart(
+        _onLevelIndexRequested->RaiseEvent());
 }
 
 void CompleteFailUIManager::ResetUI() {

@@ -56,7 +56,8 @@ void CompleteRewardManager::TriggerRewarded() {
     if (_isClicked) return;
     // The video's pause does not stop the frame of the tap, in which the needle could still cross into another zone.
     _rewardedMultiplier->Hold(true);
-    _onRewardedRequested->RaiseEvent({this, &Self::OnSuccesRewarded}, {this, &Self::OnFailRewarded}, "Rewarded_LevelCompletex2");
+    _onRewardedRequested->RaiseEvent({this, &Self::OnSuccesRewarded}, {this, &Self::OnFailRewarded},
+                                     "Rewarded_LevelCompletex2");
 }
 
 void CompleteRewardManager::OnFailRewarded() {

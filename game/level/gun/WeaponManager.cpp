@@ -22,6 +22,9 @@ void WeaponManager::Describe(Engine::Fields<WeaponManager>& fields) {
     fields.Add("_onPlayerStatSummaryRequested", &WeaponManager::_onPlayerStatSummaryRequested).Required();
     fields.Add("_onMainWeaponRequested", &WeaponManager::_onMainWeaponRequested).Required();
     fields.Add("_onWeaponEquipped", &WeaponManager::_onWeaponEquipped).Required();
+    fields.Add("reloadSpeedStatType", &WeaponManager::_reloadSpeedStatType).Required();
+    fields.Add("magazineCapacityStatType", &WeaponManager::_magazineCapacityStatType).Required();
+    fields.Add("weaponDamageStatType", &WeaponManager::_weaponDamageStatType).Required();
     fields.Add("animationForHand", &WeaponManager::_animationForHand).Required();
     fields.Add("fire1_ID", &WeaponManager::_fire1Id);
     fields.Add("fire2_ID", &WeaponManager::_fire2Id);

@@ -71,7 +71,10 @@ void GameManager::OnTapToPlayClicked() const {
 
 void GameManager::OnPlayerDead() {
     if (const auto shake = _mouseLook->cameraParent->GetComponent<Engine::TweenAnimation>()) shake->Restart();
-    _characterMovement->stage = 0;
+    const int stageIndex = std::exchange(_characterMovement->stage, 0);
+    if (const auto events = Tarnholt::Integration::EventBusiness::EventBusinessHandler::Instance()) {
+        events->LevelEventBusiness()->LevelFail(_levelIndexRequested->RaiseEvent(), stageIndex, "player_dead");
+    }
 }
 
 void GameManager::InitializeLevel() {

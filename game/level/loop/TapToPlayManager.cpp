@@ -26,6 +26,9 @@ void TapToPlayManager::OnTapToPlayAreaClick() const {
     _onTapToPlayClicked->RaiseEvent();
     _tapToPlayButton->SetInteractable(false);
     _setTapToPlayStatus->RaiseEvent(false);
+    if (const auto events = Tarnholt::Integration::EventBusiness::EventBusinessHandler::Instance()) {
+        events->LevelEventBusiness()->LevelStart(_onLevelIndexRequested->RaiseEvent());
+    }
     Vibrate(_vibrationType);
 }
 

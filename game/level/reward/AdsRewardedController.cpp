@@ -10,8 +10,8 @@ void AdsRewardedController::Describe(Engine::Fields<AdsRewardedController>& fiel
     fields.Add("_onRewardedSuccess", &AdsRewardedController::_onRewardedSuccess).Required();
 }
 
-void AdsRewardedController::OnRewardedCalled(const Engine::Action& /*onSuccesAction*/, const Engine::Action& onFailAction,
-                                             std::string_view /*tag*/) const {
+void AdsRewardedController::OnRewardedCalled(const Engine::Action& /*onSuccesAction*/,
+                                             const Engine::Action& onFailAction, std::string_view /*tag*/) const {
     Engine::LogInfo("rewarded not loaded ");
     onFailAction();
 }

@@ -16,7 +16,8 @@ public:
 
 private:
     void OnEnable() override { Listen(_onRewardedRequested, &AdsRewardedController::OnRewardedCalled); }
-    void OnRewardedCalled(const Engine::Action& onSuccesAction, const Engine::Action& onFailAction, std::string_view tag) const;
+    void OnRewardedCalled(const Engine::Action& onSuccesAction, const Engine::Action& onFailAction,
+                          std::string_view tag) const;
 
     Engine::Ref<Channels::CompleteFailActionEventChannelSO> _onRewardedRequested;
     Engine::Ref<Channels::VoidEventChannelSO> _onRewardedSuccess;

@@ -17,7 +17,8 @@ void RewardedMultiplierCore::Describe(Engine::Fields<RewardedMultiplierCore>& fi
 
 void RewardedMultiplierCore::Check(const Engine::Reader& reader) {
     if (std::abs(_maxRotation) > kDialDegrees) {
-        reader.At("_maxRotation").Fail(Engine::Format("beyond {0} degrees the dial does not pay what it shows", kDialDegrees));
+        reader.At("_maxRotation")
+            .Fail(Engine::Format("beyond {0} degrees the dial does not pay what it shows", kDialDegrees));
     }
 }
 

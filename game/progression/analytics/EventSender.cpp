@@ -2,7 +2,8 @@
 
 namespace Tarnholt::Integration::EventBusiness {
 
-void EventSender::Send(AnalyticsServiceType analyticsServiceType, std::string_view eventName, Engine::ValueMap parameters) {
+void EventSender::Send(AnalyticsServiceType analyticsServiceType, std::string_view eventName,
+                       Engine::ValueMap parameters) {
     _eventName = eventName;
     _parameters = std::move(parameters);
     if (analyticsServiceType == AnalyticsServiceType::Firebase) {

@@ -11,7 +11,8 @@ void ArmoryButtonNewSignManager::Describe(Engine::Fields<ArmoryButtonNewSignMana
     fields.Add("_shopWeaponDataSOs", &Self::_shopWeaponDataSOs);
     fields.Add("_armorySignGO", &Self::_armorySignGO).Required();
     fields.Add("_onTapToPlayReadyToClick", &Self::_onTapToPlayReadyToClick).Required();
-    fields.Add("_onAllWeaponShopSummariesRequestedByShopDatas", &Self::_onAllWeaponShopSummariesRequestedByShopDatas).Required();
+    fields.Add("_onAllWeaponShopSummariesRequestedByShopDatas", &Self::_onAllWeaponShopSummariesRequestedByShopDatas)
+        .Required();
     fields.Add("_onGetVisitedWeaponStatus", &Self::_onGetVisitedWeaponStatus).Required();
 }
 

@@ -20,7 +20,8 @@ private:
     std::vector<Engine::Ref<ShopWeaponDataSO>> _shopWeaponDataSOs;
     Engine::Ref<Engine::SceneObject> _armorySignGO;
     Engine::Ref<Channels::VoidEventChannelSO> _onTapToPlayReadyToClick;
-    Engine::Ref<Channels::WeaponShopSummaryListReturnWeaponTypeEventChannelSO> _onAllWeaponShopSummariesRequestedByShopDatas;
+    Engine::Ref<Channels::WeaponShopSummaryListReturnWeaponTypeEventChannelSO>
+        _onAllWeaponShopSummariesRequestedByShopDatas;
     Engine::Ref<Channels::BoolReturnWeaponTypeEventChannelSO> _onGetVisitedWeaponStatus;
 };
 

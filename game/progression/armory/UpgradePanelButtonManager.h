@@ -14,8 +14,8 @@ public:
     static void Describe(Engine::Fields<UpgradePanelButtonManager>& fields);
 
     /// Takes the armory's selected gun, and shows its button.
-    void InitializeButtonStatus(std::shared_ptr<WeaponShopSummary> weaponShopSummary, Channels::CurrencyKind currencyTypeSO,
-                                int nextUpgradeCost);
+    void InitializeButtonStatus(std::shared_ptr<WeaponShopSummary> weaponShopSummary,
+                                Channels::CurrencyKind currencyTypeSO, int nextUpgradeCost);
     void UpdateButtonStatus() const;
     void ShowButtons(bool showBuyButton, bool showBuyButtonRewarded, bool showUpgradeButton,
                      bool showUpgradeButtonRewarded) const;

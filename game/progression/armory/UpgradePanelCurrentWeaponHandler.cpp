@@ -36,7 +36,8 @@ void UpgradePanelCurrentWeaponHandler::Describe(Engine::Fields<UpgradePanelCurre
     fields.Add("_onWeaponShopSummaryRequested", &Self::_onWeaponShopSummaryRequested).Required();
 }
 
-void UpgradePanelCurrentWeaponHandler::UpdatePanel(const Channels::Gun& weaponType, int nextUpgradeCost, int buyCost) const {
+void UpgradePanelCurrentWeaponHandler::UpdatePanel(const Channels::Gun& weaponType, int nextUpgradeCost,
+                                                   int buyCost) const {
     const auto summary = _onWeaponShopSummaryRequested->RaiseEvent(weaponType);
     const bool locked = summary && summary->weaponShopStatus == WeaponShopStatus::Locked;
     const bool owned = summary && !locked && summary->weaponUpgrade->bought;
@@ -57,7 +58,8 @@ void UpgradePanelCurrentWeaponHandler::UpdatePanel(const Channels::Gun& weaponTy
 }
 
 void UpgradePanelCurrentWeaponHandler::UpdatePanelOnMainMenu(const WeaponShopSummary& weaponShopSummary,
-                                                             const Channels::Gun& weaponTypeSO, int nextUpgradeCost) const {
+                                                             const Channels::Gun& weaponTypeSO,
+                                                             int nextUpgradeCost) const {
     if (_mainMenuWeaponImage) _mainMenuWeaponImage->SetSprite(weaponTypeSO->sprite);
     ShowCost(*_mainMenuUpdateCostText, nextUpgradeCost);
     CheckMainMenuStars(weaponShopSummary, *weaponTypeSO);
@@ -78,11 +80,13 @@ void UpgradePanelCurrentWeaponHandler::SetAndUpdateRequiredLevelText(bool status
     if (status) _requiredLevelText->SetText("UNLOCKS AT LEVEL " + std::to_string(requiredLevel));
 }
 
-void UpgradePanelCurrentWeaponHandler::CheckStars(const WeaponShopSummary& weaponShopSummary, const WeaponTypeSO& weaponTypeSO) const {
+void UpgradePanelCurrentWeaponHandler::CheckStars(const WeaponShopSummary& weaponShopSummary,
+                                                  const WeaponTypeSO& weaponTypeSO) const {
     ShowStars(_starsGO, weaponShopSummary, weaponTypeSO);
 }
 
-void UpgradePanelCurrentWeaponHandler::CheckMainMenuStars(const WeaponShopSummary& weaponShopSummary, const WeaponTypeSO& weaponTypeSO) const {
+void UpgradePanelCurrentWeaponHandler::CheckMainMenuStars(const WeaponShopSummary& weaponShopSummary,
+                                                          const WeaponTypeSO& weaponTypeSO) const {
     ShowStars(_mainMenuStarsGO, weaponShopSummary, weaponTypeSO);
 }
 

@@ -57,7 +57,8 @@ void UpgradePanelManager::Describe(Engine::Fields<UpgradePanelManager>& fields) 
     fields.Method("CheckWalletAndUpdateWeapon", &Self::CheckWalletAndUpdateWeapon);
     fields.Method("UpdateWeaponAndUpgradePanelWithRewarded", &Self::UpdateWeaponAndUpgradePanelWithRewarded);
     fields.Method("CheckWalletAndUpdateWeaponOnMenu", &Self::CheckWalletAndUpdateWeaponOnMenu);
-    fields.Method("UpdateWeaponAndUpgradePanelWithRewardedOnMenu", &Self::UpdateWeaponAndUpgradePanelWithRewardedOnMenu);
+    fields.Method("UpdateWeaponAndUpgradePanelWithRewardedOnMenu",
+                  &Self::UpdateWeaponAndUpgradePanelWithRewardedOnMenu);
     fields.Method("CheckWalletAndBuyWeapon", &Self::CheckWalletAndBuyWeapon);
     fields.Method("BuyWeaponWithRewarded", &Self::BuyWeaponWithRewarded);
 }
@@ -76,10 +77,12 @@ void UpgradePanelManager::Check(const Engine::Reader& reader) {
     const auto tables = _weaponBuyOrUpgradeController->GetComponent<WeaponDataHolder>();
     if (!catalogue || !tables) return;
 
-    const int room = std::min(_upgradePanelCurrentWeaponHandler->StarCount(), _upgradePanelWeaponListManager->StarCount());
+    const int room =
+        std::min(_upgradePanelCurrentWeaponHandler->StarCount(), _upgradePanelWeaponListManager->StarCount());
     for (const Channels::Gun& gun : catalogue->WeaponTypes()) {
         const int stars = gun->StarsAt(tables->GetTotalUpgradeCount(gun));
-        if (stars > room) reader.Fail(Engine::Format("{0} earns {1} stars, but a view has only {2}", gun->Path(), stars, room));
+        if (stars > room)
+            reader.Fail(Engine::Format("{0} earns {1} stars, but a view has only {2}", gun->Path(), stars, room));
     }
 }
 
@@ -108,7 +111,8 @@ void UpgradePanelManager::UpdateUpgradePanelUI() {
 
     _upgradePanelCurrentWeaponHandler->UpdatePanel(gun, upgrade.price, buy ? buy->price : UpgradeQuote::kNoCost);
     _upgradePanelWeaponListManager->UpdatePanel();
-    _upgradePanelButtonManager->InitializeButtonStatus(_onWeaponShopSummaryRequested->RaiseEvent(gun), upgrade.currencyType, upgrade.price);
+    _upgradePanelButtonManager->InitializeButtonStatus(_onWeaponShopSummaryRequested->RaiseEvent(gun),
+                                                       upgrade.currencyType, upgrade.price);
     _mainMenuUpgradePanelManager->UpdateMainMenuUpgradePanelUI();
 }
 
@@ -141,11 +145,13 @@ void UpgradePanelManager::CheckWalletAndBuyWeapon() {
 }
 
 void UpgradePanelManager::UpdateWeaponAndUpgradePanelWithRewarded() {
-    _onRewardedRequested->RaiseEvent({this, &Self::UpdateWeaponAndUpgradePanelWithRewardedSuccesEvent}, {}, kUpgradePlacement);
+    _onRewardedRequested->RaiseEvent({this, &Self::UpdateWeaponAndUpgradePanelWithRewardedSuccesEvent}, {},
+                                     kUpgradePlacement);
 }
 
 void UpgradePanelManager::UpdateWeaponAndUpgradePanelWithRewardedOnMenu() {
-    _onRewardedRequested->RaiseEvent({this, &Self::UpdateWeaponAndUpgradePanelOnMenuWithRewardedSuccesEvent}, {}, kUpgradePlacement);
+    _onRewardedRequested->RaiseEvent({this, &Self::UpdateWeaponAndUpgradePanelOnMenuWithRewardedSuccesEvent}, {},
+                                     kUpgradePlacement);
 }
 
 void UpgradePanelManager::BuyWeaponWithRewarded() {
@@ -169,7 +175,8 @@ void UpgradePanelManager::UpdateWeaponAndUpgradePanelOnMenu(Payment payment) {
 
 void UpgradePanelManager::BuyWeapon(Payment payment) {
     Vibrate(_vibrationType);
-    _onWeaponBought->RaiseEvent(_currentSelectedWeaponType, /*needSound=*/true, /*sendEvent=*/true, payment == Payment::Video);
+    _onWeaponBought->RaiseEvent(_currentSelectedWeaponType, /*needSound=*/true, /*sendEvent=*/true,
+                                payment == Payment::Video);
     UpdateUpgradePanelUI();
 }
 

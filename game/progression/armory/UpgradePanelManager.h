@@ -59,7 +59,9 @@ private:
     void UpdateWeaponAndUpgradePanel(Payment payment);
     void UpdateWeaponAndUpgradePanelOnMenu(Payment payment);
     void UpdateWeaponAndUpgradePanelWithRewardedSuccesEvent() { UpdateWeaponAndUpgradePanel(Payment::Video); }
-    void UpdateWeaponAndUpgradePanelOnMenuWithRewardedSuccesEvent() { UpdateWeaponAndUpgradePanelOnMenu(Payment::Video); }
+    void UpdateWeaponAndUpgradePanelOnMenuWithRewardedSuccesEvent() {
+        UpdateWeaponAndUpgradePanelOnMenu(Payment::Video);
+    }
     void BuyWeapon(Payment payment);
 
     Engine::HapticPreset _vibrationType = Engine::HapticPreset::MediumImpact;

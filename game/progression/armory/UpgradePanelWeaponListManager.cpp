@@ -22,7 +22,8 @@ void UpgradePanelWeaponListManager::Describe(Engine::Fields<UpgradePanelWeaponLi
     fields.Add("_weaponCardParent", &Self::_weaponCardParent).Required();
     fields.Add("_weaponCardTemplate", &Self::_weaponCardTemplate).Required();
     fields.Add("_weaponCards", &Self::_weaponCards);
-    fields.Add("_onAllWeaponShopSummariesRequestedByShopDatas", &Self::_onAllWeaponShopSummariesRequestedByShopDatas).Required();
+    fields.Add("_onAllWeaponShopSummariesRequestedByShopDatas", &Self::_onAllWeaponShopSummariesRequestedByShopDatas)
+        .Required();
 }
 
 void UpgradePanelWeaponListManager::GenerateWeaponCards() {

@@ -20,7 +20,9 @@ public:
 
     /// Makes the cards that are missing, and fills all.
     void GenerateWeaponCards();
-    static void GenerateWeaponCard(const ShopData& shopWeaponData, WeaponCard& weaponCard) { weaponCard.Setup(shopWeaponData); }
+    static void GenerateWeaponCard(const ShopData& shopWeaponData, WeaponCard& weaponCard) {
+        weaponCard.Setup(shopWeaponData);
+    }
     /// Fills the cards anew.
     void UpdatePanel();
 
@@ -43,7 +45,8 @@ private:
     Engine::Ref<Engine::SceneObject> _weaponCardParent;
     Engine::Ref<Engine::Template> _weaponCardTemplate;
     std::vector<Engine::Ref<WeaponCard>> _weaponCards;
-    Engine::Ref<Channels::WeaponShopSummaryListReturnWeaponTypeEventChannelSO> _onAllWeaponShopSummariesRequestedByShopDatas;
+    Engine::Ref<Channels::WeaponShopSummaryListReturnWeaponTypeEventChannelSO>
+        _onAllWeaponShopSummariesRequestedByShopDatas;
     std::vector<ShopData> _shopWeaponDatas;
 };
 

@@ -52,7 +52,8 @@ void WeaponCard::SwitchWeaponShopStatus(WeaponShopStatus weaponShopStatus) {
 
 void WeaponCard::RegisterCurrentShopData() {
     if (const auto inHand = WeaponManager::Instance(); inHand && !inHand->weaponAvailability) return;
-    if (_weaponShopStatus == WeaponShopStatus::Available) _onAddVisitedWeapoStatus->RaiseEvent(_weaponType, false, false, false);
+    if (_weaponShopStatus == WeaponShopStatus::Available)
+        _onAddVisitedWeapoStatus->RaiseEvent(_weaponType, false, false, false);
 
     const auto armory = UpgradePanelManager::Instance();
     if (_shopData.weaponShopSummary->weaponUpgrade->bought) {

@@ -30,7 +30,8 @@ public:
     void Setup(const ShopData& shopData);
     void CheckStars(const ShopData& shopData) const;
     void SwitchWeaponShopStatus(WeaponShopStatus weaponShopStatus);
-    /// The card's tap: it selects the gun, and equips one that is owned. Ignored while the gun in hand is being swapped.
+    /// The card's tap: it selects the gun, and equips one that is owned. Ignored while the gun in hand is being
+    /// swapped.
     void RegisterCurrentShopData();
 
     /// Whether the gun has been looked at.

@@ -53,7 +53,8 @@ bool PlayerMainWeaponController::EnsureMainWeapon() {
 }
 
 void PlayerMainWeaponController::RestoreState(const Engine::Value& state) {
-    if (const Channels::Gun gun = WeaponTypeBringer::Instance()->GetWeaponType(state.As<std::string>())) EquipWeapon(gun);
+    if (const Channels::Gun gun = WeaponTypeBringer::Instance()->GetWeaponType(state.As<std::string>()))
+        EquipWeapon(gun);
 }
 
 }  // namespace Game

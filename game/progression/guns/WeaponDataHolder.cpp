@@ -72,15 +72,18 @@ int WeaponDataHolder::GetTotalUpgradeCount(const Channels::Gun& weaponType) cons
     return GetTotalUpgradeCount(weaponType->Guid());
 }
 
-std::vector<WeaponUpgradeData> WeaponDataHolder::GetWeaponUpgradeData(const Channels::Gun& weaponType, int level) const {
+std::vector<WeaponUpgradeData> WeaponDataHolder::GetWeaponUpgradeData(const Channels::Gun& weaponType,
+                                                                      int level) const {
     for (const WeaponStatData& stats : _weaponStatDatas) {
         if (stats.weaponType->IsSameAs(weaponType.Get())) return stats.GetWeaponUpgradeDatas(level);
     }
     return {};
 }
 
-std::vector<WeaponUpgradeData> WeaponDataHolder::GetWeaponUpgradeData(const Channels::Gun& weaponType, bool nextLevel) const {
-    return GetWeaponUpgradeData(weaponType, _weaponUpgradeController->GetUpgradeIndex(weaponType) + (nextLevel ? 1 : 0));
+std::vector<WeaponUpgradeData> WeaponDataHolder::GetWeaponUpgradeData(const Channels::Gun& weaponType,
+                                                                      bool nextLevel) const {
+    return GetWeaponUpgradeData(weaponType,
+                                _weaponUpgradeController->GetUpgradeIndex(weaponType) + (nextLevel ? 1 : 0));
 }
 
 const PricingData* WeaponDataHolder::PriceOfLevel(const Channels::Gun& weaponType, int levelsAhead) const {

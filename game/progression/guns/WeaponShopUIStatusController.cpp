@@ -20,7 +20,8 @@ void WeaponShopUIStatusController::OnEnable() {
 }
 
 bool WeaponShopUIStatusController::IsListed(const Channels::Gun& weaponType) const {
-    return std::ranges::any_of(_weaponShopUIStatus, [&](const auto& entry) { return entry.first == weaponType->Guid(); });
+    return std::ranges::any_of(_weaponShopUIStatus,
+                               [&](const auto& entry) { return entry.first == weaponType->Guid(); });
 }
 
 bool WeaponShopUIStatusController::GetVisitedWeaponStatus(Channels::Gun weaponType) const {

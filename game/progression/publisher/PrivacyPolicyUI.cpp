@@ -14,7 +14,8 @@ void PrivacyPolicyUI::Describe(Engine::Fields<PrivacyPolicyUI>& fields) {
 
 void PrivacyPolicyUI::OnClose() {
     if (std::exchange(_isDone, true)) return;
-    if (const auto view = GetComponent<QuorvaneGames::DataUsageConsent::ConsentPromptViewBase>()) view->OnPromptDismissed();
+    if (const auto view = GetComponent<QuorvaneGames::DataUsageConsent::ConsentPromptViewBase>())
+        view->OnPromptDismissed();
     _onPrivacyClosed->RaiseEvent();
 }
 

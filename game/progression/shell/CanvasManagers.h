@@ -28,7 +28,9 @@ public:
 
 private:
     void OnEnable() override { Listen(_setTapToPlayStatus, &IngameCanvasManager::OnTaptoPlayStatus); }
-    void OnTaptoPlayStatus(bool status) const { SetObjectStatus(_onShopStatusRequest->RaiseEvent() ? status : !status); }
+    void OnTaptoPlayStatus(bool status) const {
+        SetObjectStatus(_onShopStatusRequest->RaiseEvent() ? status : !status);
+    }
     void SetObjectStatus(bool status) const;
 
     std::vector<Engine::Ref<Engine::SceneObject>> _ingameCanvasObjs;

@@ -17,7 +17,9 @@ public:
     /// Moves an object into a container, to anchored (0, 0).
     static void PlaceIn(Engine::SceneObject& object, const Engine::Ref<Engine::SceneObject>& container);
 
-    void RegisterCommandManager(const Engine::Ref<TutorialManagerABS>& tutorialManager) { _tutorialManager = tutorialManager; }
+    void RegisterCommandManager(const Engine::Ref<TutorialManagerABS>& tutorialManager) {
+        _tutorialManager = tutorialManager;
+    }
     bool CanBePressed() const;
 
     /// Has the button lifted, and waits for its click.

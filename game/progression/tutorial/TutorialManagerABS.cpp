@@ -22,8 +22,9 @@ void TutorialManagerABS::Describe(Engine::Fields<TutorialManagerABS>& fields) {
 
 void TutorialManagerABS::OnEnable() {
     // The menu's other listeners decide which buttons it has, so they go first.
-    Listen(_onTapToPlayReadyToClick,
-           [this] { Engine::After(Engine::EndOfFrame(), {this, &TutorialManagerABS::CheckTutorialNeeding}, this); });
+    Listen(_onTapToPlayReadyToClick, [this] {
+        Engine::After(Engine::EndOfFrame(), {this, &TutorialManagerABS::CheckTutorialNeeding}, this);
+    });
 }
 
 void TutorialManagerABS::OnStart() {

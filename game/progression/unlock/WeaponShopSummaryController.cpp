@@ -12,13 +12,15 @@ void WeaponShopSummaryController::Describe(Engine::Fields<WeaponShopSummaryContr
     using Self = WeaponShopSummaryController;
     fields.Add("_weaponUpgradeController", &Self::_weaponUpgradeController).Required();
     fields.Add("_onWeaponShopSummaryRequested", &Self::_onWeaponShopSummaryRequested).Required();
-    fields.Add("_onAllWeaponShopSummariesRequestedByShopDatas", &Self::_onAllWeaponShopSummariesRequestedByShopDatas).Required();
+    fields.Add("_onAllWeaponShopSummariesRequestedByShopDatas", &Self::_onAllWeaponShopSummariesRequestedByShopDatas)
+        .Required();
     fields.Add("_onMainWeaponRequested", &Self::_onMainWeaponRequested).Required();
 }
 
 void WeaponShopSummaryController::OnEnable() {
     Listen(_onWeaponShopSummaryRequested, &WeaponShopSummaryController::GetWeaponShopSummary);
-    Listen(_onAllWeaponShopSummariesRequestedByShopDatas, &WeaponShopSummaryController::GetShopSummariesOfAllShopWeaponDatas);
+    Listen(_onAllWeaponShopSummariesRequestedByShopDatas,
+           &WeaponShopSummaryController::GetShopSummariesOfAllShopWeaponDatas);
 }
 
 std::shared_ptr<WeaponShopSummary> WeaponShopSummaryController::GetWeaponShopSummary(Channels::Gun weaponType) const {

@@ -25,7 +25,8 @@ private:
 
     Engine::Ref<WeaponUpgradeController> _weaponUpgradeController;
     Engine::Ref<Channels::WeaponShopSummaryReturnWeaponTypeEventChannelSO> _onWeaponShopSummaryRequested;
-    Engine::Ref<Channels::WeaponShopSummaryListReturnWeaponTypeEventChannelSO> _onAllWeaponShopSummariesRequestedByShopDatas;
+    Engine::Ref<Channels::WeaponShopSummaryListReturnWeaponTypeEventChannelSO>
+        _onAllWeaponShopSummariesRequestedByShopDatas;
     Engine::Ref<Channels::WeaponTypeReturnEventChannelSO> _onMainWeaponRequested;
 };
 

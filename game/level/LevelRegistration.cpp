@@ -15,6 +15,7 @@
 #include "game/level/boot/PersistentObjectsController.h"
 #include "game/level/boot/SavingLoadCommand.h"
 #include "game/level/boot/SceneLoadBootstrap.h"
+#include "game/level/completion/CompletionRegistration.h"
 #include "game/level/configs/EachLevelEnemyHealthMultiplierConfig.h"
 #include "game/level/configs/LevelOrderConfig.h"
 #include "game/level/configs/LimbDamageConfigs.h"

@@ -1,6 +1,7 @@
 #include "app/Registration.h"
 
 #include "ads/AdsRegistration.h"
+#include "app/Seams.h"
 #include "engine/EngineRegistration.h"
 #include "framework/FrameworkRegistration.h"
 #include "game/level/LevelRegistration.h"
@@ -18,6 +19,7 @@ void RegisterEverything(Engine::Registry& registry) {
     QuorvaneGames::RegisterAds(registry);
     Game::RegisterLevel(registry);
     Game::RegisterProgression(registry);
+    ConnectUpperFloors();
 }
 
 }  // namespace App

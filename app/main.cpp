@@ -6,6 +6,7 @@
 #include "app/Console.h"
 #include "app/Registration.h"
 #include "engine/assets/Registry.h"
+#include "engine/audio/AudioOutput.h"
 #include "engine/platform/AppInfo.h"
 #include "engine/platform/FramePacing.h"
 #include "engine/platform/Platform.h"
@@ -23,6 +24,7 @@ void Play(const PlatformOptions& options, PixelSize size, const std::string& sce
     ProvideRealPlatform(runtime, options);
     runtime.Provide<Window>(Slot<AppInfo>().productName, size);
     Slot<Drawing>().StartInWindow();
+    Slot<AudioOutput>().OpenDevice();
     App::RegisterEverything(Slot<Registry>());
     Slot<Application>().Launch(scene.empty() || scene.find('/') != std::string::npos ? scene : "scenes/" + scene);
     RunUntilQuit();

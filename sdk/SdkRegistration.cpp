@@ -5,9 +5,12 @@
 #include "sdk/adjust/AdjustStandIn.h"
 #include "sdk/admost/AdmostStandIn.h"
 #include "sdk/facebook/FacebookStandIn.h"
+#include "sdk/firebase/FirebaseAnalyticsStandIn.h"
 #include "sdk/firebase/FirebaseRemoteConfigStandIn.h"
 #include "sdk/firebase/FirebaseStandIn.h"
 #include "sdk/gaming/GamingServicesStandIn.h"
+#include "sdk/notifications/NotificationStandIn.h"
+#include "sdk/review/InAppReviewStandIn.h"
 #include "sdk/standin/Journal.h"
 #include "sdk/standin/Settings.h"
 
@@ -15,6 +18,7 @@ namespace Sdk {
 
 void RegisterSdk(Engine::Registry& registry) {
     registry.Add<SettingsAsset>("SdkSettings");
+    registry.Add<ReviewDialog>("ReviewDialog");
     registry.BeforeFirstScene([] {
         Engine::Slot<Journal>().Begin();
         Engine::Slot<Settings>().Load();
@@ -25,8 +29,11 @@ void RegisterSdk(Engine::Registry& registry) {
     runtime.Provide<IAdmost, AdmostStandIn>();
     runtime.Provide<IFacebook, FacebookStandIn>();
     runtime.Provide<IFirebase, FirebaseStandIn>();
+    runtime.Provide<IFirebaseAnalytics, FirebaseAnalyticsStandIn>();
     runtime.Provide<IFirebaseRemoteConfig, FirebaseRemoteConfigStandIn>();
     runtime.Provide<IGamingServices, GamingServicesStandIn>();
+    runtime.Provide<IInAppReview, InAppReviewStandIn>();
+    runtime.Provide<INotificationCenter, NotificationStandIn>();
 }
 
 }  // namespace Sdk

@@ -22,6 +22,8 @@ struct AppInfo {
     std::string id = "com.quorvanegames.grimvale";
     std::string productName = "Grimvale";
     std::string version;
+    /// Running within an editing tool, where some vendor SDKs cannot start. No shipped program sets it.
+    bool isEditor = false;
     /// The link that the application was started by; empty when there was none.
     std::string launchAddress;
     /// What is kept between launches.

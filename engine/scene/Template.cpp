@@ -1,5 +1,7 @@
 #include "engine/scene/Template.h"
 
+#include <algorithm>
+
 #include "engine/scene/SceneBuilder.h"
 #include "engine/scene/Scenes.h"
 
@@ -28,6 +30,12 @@ Ref<SceneObject> Template::Instantiate(const Vec3& position, const Quat& rotatio
         root.SetPosition(position);
         root.SetRotation(rotation);
     });
+}
+
+bool Template::RootHas(bool (*fits)(Component&)) const {
+    SceneBuilder builder(Slot<Scenes>().Active());
+    const SceneObject* root = builder.Build(*this, nullptr);
+    return !root || std::ranges::any_of(root->Components(), [&](const auto& component) { return fits(*component); });
 }
 
 void Template::Check(const Reader& reader) {

@@ -15,6 +15,10 @@ public:
     /// The same at a place in the world, where it already stands when its components are created.
     Ref<SceneObject> Instantiate(const Vec3& position, const Quat& rotation, Ref<SceneObject> parent = {}) const;
 
+    /// For the asset check: builds a copy that never runs, and asks whether its root has a component that fits.
+    /// True when the copy cannot be built, since the template's own check reports why.
+    bool RootHas(bool (*fits)(Component&)) const;
+
 private:
     void Check(const Reader& reader) override;
 };

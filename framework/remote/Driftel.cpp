@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Log.h"
+#include "engine/core/Secret.h"
 #include "framework/consent/DataUsageConsentManager.h"
 #include "framework/remote/DriftelDebugger.h"
 #include "framework/remote/RemoteField.h"
@@ -53,7 +54,7 @@ std::string Driftel::LoggableText(const std::string& cacheId, const Engine::Valu
     // Asked of the assets, not of the bound fields: the cache can be logged before anything is bound.
     for (const Engine::Ref<Engine::Asset>& asset : Config()->ConfigLists) {
         for (const RemoteField& field : RemoteField::AllOf(asset)) {
-            if (field.IsSecret() && field.CacheId() == cacheId) return "***";
+            if (field.IsSecret() && field.CacheId() == cacheId) return std::string(Engine::kMaskedSecret);
         }
     }
     return Engine::FormatValue(value);

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/Runtime.h"
+#include "engine/core/Secret.h"
 #include "engine/core/Worker.h"
 #include "engine/platform/Reachability.h"
 #include "sdk/standin/Journal.h"
@@ -21,7 +22,7 @@ void StandIn::Record(std::string_view call, Engine::ValueMap arguments) const {
 }
 
 Engine::Value StandIn::Masked(std::string_view secret) {
-    return secret.empty() ? "" : "***";
+    return secret.empty() ? "" : Engine::kMaskedSecret;
 }
 
 bool StandIn::Fails(std::string_view call) const {

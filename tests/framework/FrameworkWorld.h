@@ -33,8 +33,9 @@ public:
         : World([setup](Engine::Registry& registry) {
               Sdk::RegisterSdk(registry);
               QuorvaneGames::RegisterFramework(registry);
-              // The shipped one holds components of the floors above.
+              // The shipped ones hold components of the floors above.
               Define("scenes/Boot", R"({"objects": []})");
+              Define("ui/consent/LocalizedPrompt", R"({"template": "ui/consent/ConsentPrompt"})");
               Engine::Slot<Received>();
               setup(registry);
           }) {}

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <fstream>
 #include <iterator>
+#include <set>
 
 #include "engine/assets/AssetLibrary.h"
 #include "engine/assets/AssetPath.h"
@@ -51,11 +52,18 @@ void AssetLibrary::Hide(std::string_view path) {
 }
 
 std::vector<std::string> AssetLibrary::AllPaths(Problems& problems) {
-    std::vector<std::string> paths;
+    std::set<fs::path> files;
     for (const fs::directory_entry& found : fs::recursive_directory_iterator(_folder)) {
-        const fs::path file = found.path().lexically_relative(_folder);
+        if (found.is_regular_file()) files.insert(found.path().lexically_relative(_folder));
+    }
+    for (const auto& [file, text] : _definitions) {
+        if (text) files.insert(file);
+    }
+
+    std::vector<std::string> paths;
+    for (const fs::path& file : files) {
         // What lies at the top is settings that are read as they are.
-        if (!found.is_regular_file() || !file.has_parent_path()) continue;
+        if (!file.has_parent_path()) continue;
         if (Slot<Registry>().FindForFile(file.native())) paths.push_back(file);
         if (file.extension() != AssetPath::kJsonExtension) continue;
 

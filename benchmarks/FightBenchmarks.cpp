@@ -1,0 +1,62 @@
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+
+#include "engine/navigation/NavMeshAgent.h"
+#include "tests/game/level/Fight.h"
+
+namespace {
+
+using Testing::Fight;
+using Seconds = std::chrono::duration<double>;
+
+constexpr int kRowLength = 10;
+constexpr int kWarmUpFrames = 30;
+/// Few enough that the horde is still on its way in the last.
+constexpr int kMeasuredFrames = 300;
+
+Seconds TimeInLibraries() {
+    return Engine::Physics::TimeInSteps() + Engine::NavMeshAgent::TimeInCrowdUpdates();
+}
+
+Seconds TimeInAll() {
+    return std::chrono::steady_clock::now().time_since_epoch();
+}
+
+/// So many of the game's first kind of zombie walk up to a player who keeps firing at one of them.
+void MeasureFight(benchmark::State& state, Seconds (*clock)()) {
+    std::string spawnPoints;
+    for (int zombie = 0; zombie < state.range(0); ++zombie) {
+        const std::string position =
+            fmt::format("[{}, 0, {}]", (zombie % kRowLength) * 1.5 - 7, 18 + zombie / kRowLength * 1.5);
+        spawnPoints += (zombie == 0 ? "" : ",") + Testing::SpawnJson(position);
+    }
+    Fight fight(Testing::LevelJson(spawnPoints));
+    for (const auto& limb : Engine::Slot<Engine::Scenes>().FindAll<Game::Limb>()) {
+        limb->limbHealth = limb->GetZombie()->health = 1'000'000;
+    }
+    const auto target = fight.LiveZombies().at(kRowLength / 2);
+    fight.TapToPlay();
+    fight.Press();
+    for (int frame = 0; frame < kWarmUpFrames; ++frame) fight.AimAt(Fight::ChestOf(*target));
+
+    for (auto _ : state) {
+        const Seconds before = clock();
+        fight.AimAt(Fight::ChestOf(*target));
+        state.SetIterationTime((clock() - before).count());
+    }
+}
+
+void FightFrame(benchmark::State& state) {
+    MeasureFight(state, &TimeInAll);
+}
+
+/// The share of those same frames that goes to Bullet's steps and Detour's crowd update.
+void PhysicsAndCrowdAlone(benchmark::State& state) {
+    MeasureFight(state, &TimeInLibraries);
+}
+
+BENCHMARK(FightFrame)->Arg(30)->Arg(120)->Iterations(kMeasuredFrames)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(PhysicsAndCrowdAlone)->Arg(30)->Iterations(kMeasuredFrames)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+}  // namespace

@@ -1,0 +1,130 @@
+#include <gmock/gmock.h>
+
+#include "engine/assets/AssetLibrary.h"
+#include "engine/assets/Registry.h"
+#include "engine/formats/Nrbf.h"
+#include "engine/platform/Files.h"
+#include "game/level/LevelRegistration.h"
+#include "game/level/loading/LevelController.h"
+#include "game/level/save/SavingWrapper.h"
+#include "tests/support/World.h"
+
+namespace Testing {
+namespace {
+
+using Engine::FileStep;
+using Engine::LogKind;
+using Engine::Value;
+using Engine::ValueMap;
+using testing::SizeIs;
+
+struct Flag : Engine::Component, Tarnholt::SaveSystem::ISaveable {
+    std::string_view SavedTypeName() const override { return "Flag"; }
+    Value CaptureState() const override { return set; }
+    void RestoreState(const Value& state) override { set = state.As<bool>(); }
+
+    bool set = false;
+};
+
+class SaveFile : public testing::Test {
+protected:
+    static const Engine::Files& Files() { return Engine::Slot<Engine::Files>(); }
+    static void Fail(FileStep step) { Engine::Slot<Engine::Files>().FailAt(step); }
+    static void Mend() { Engine::Slot<Engine::Files>().SetFault({}); }
+    static void RequestSave() {
+        Engine::LoadAsset<Game::Channels::VoidEventChannelSO>("channels/Save#Save")->RaiseEvent();
+    }
+
+    void Store(const Value& root) const { Files().Write(path, Engine::Nrbf::Write(root)); }
+    void StoreLevels(const Value& entry) const { Store(ValueMap{{"levels", entry}}); }
+    Value Stored() const { return Engine::Nrbf::Read(Files().Read(path).value()); }
+    Value StoredIndex() const { return Stored().As<ValueMap>().At("levels").As<ValueMap>().At("LevelController"); }
+
+    World world{[](Engine::Registry& registry) {
+        Game::RegisterLevel(registry);
+        World::Define("levels/Order", R"({"type": "LevelOrderData", "_levelOrderConfig": "Config/LevelOrderConfig",
+                                          "_developmentLevelChannels": [{"_level": "levels/SpawnPoint"}]})");
+    }};
+    std::filesystem::path path = world.DataFolder() / "Xsave";
+    Engine::Ref<Tarnholt::SaveSystem::SavingWrapper> saving =
+        world.Spawn(R"({"template": "managers/Saving"})")->GetComponent<Tarnholt::SaveSystem::SavingWrapper>();
+    Engine::Ref<Game::LevelController> levels =
+        world.Spawn(R"({"template": "managers/Levels"})")->GetComponent<Game::LevelController>();
+};
+
+TEST_F(SaveFile, TheSampleRestoresAndASaveKeepsEveryOtherEntry) {
+    std::filesystem::copy_file(TestData("Xsave"), path);
+    ValueMap expected = Stored().As<ValueMap>();
+    saving->Load();
+    EXPECT_EQ(levels->LevelIndex(), 12);
+
+    levels->ChangeLevelIndex(1);
+    RequestSave();
+    expected.Set("levels", ValueMap{{"LevelController", 13}});
+    expected.Set("lastSceneBuildIndex", -1);
+    EXPECT_EQ(Stored(), Value(expected));
+    EXPECT_THAT(world.Lines(LogKind::Error), SizeIs(0));
+}
+
+TEST_F(SaveFile, AFirstLaunchCreatesItAndADisabledEntityKeepsItsEntry) {
+    saving->Load();
+    RequestSave();
+    levels->ChangeLevelIndex(5);
+    levels->Owner().SetActive(false);
+    RequestSave();
+    EXPECT_EQ(StoredIndex(), Value(0));
+}
+
+TEST_F(SaveFile, OneThatCannotBeDecodedIsSetAsideWithOneError) {
+    for (const std::string& bytes : {std::string(), Files().Read(TestData("Xsave"))->substr(0, 200),
+                                     Engine::Nrbf::Write(Engine::ValueList{{1, 2}})}) {
+        Files().Remove(path.string() + ".damaged");
+        Files().Write(path, bytes);
+        saving->Load();
+        RequestSave();
+        EXPECT_THAT(world.TakeLines(LogKind::Error), SizeIs(1));
+        EXPECT_EQ(Files().Read(path.string() + ".damaged"), bytes);
+        EXPECT_EQ(StoredIndex(), Value(0));
+    }
+}
+
+TEST_F(SaveFile, OneThatCannotBeOpenedAtLaunchIsNeverSavedOver) {
+    StoreLevels(ValueMap{{"LevelController", 7}});
+    Fail(FileStep::Read);
+    saving->Load();
+    Mend();
+    RequestSave();
+    EXPECT_THAT(world.Lines(LogKind::Error), SizeIs(1));
+    EXPECT_EQ(StoredIndex(), Value(7));
+}
+
+TEST_F(SaveFile, AFailedWriteKeepsTheOldFileAndTheNextSaveTriesAgain) {
+    RequestSave();
+    levels->ChangeLevelIndex(3);
+    Fail(FileStep::Write);
+    RequestSave();
+    EXPECT_THAT(world.Lines(LogKind::Error), SizeIs(1));
+    EXPECT_EQ(StoredIndex(), Value(0));
+    Mend();
+    RequestSave();
+    EXPECT_EQ(StoredIndex(), Value(3));
+}
+
+TEST_F(SaveFile, AStateOfTheWrongShapeIsSkippedAndTheOthersAreRestored) {
+    const auto flag = levels->Owner().AddComponent<Flag>();
+    levels->ChangeLevelIndex(4);
+    StoreLevels("no dictionary");
+    saving->Load();
+    StoreLevels(ValueMap{{"LevelController", "twelve"}, {"Flag", true}});
+    saving->Load();
+    EXPECT_THAT(world.Lines(LogKind::Error), SizeIs(2));
+    EXPECT_EQ(levels->LevelIndex(), 4);
+    EXPECT_TRUE(flag->set);
+
+    StoreLevels(ValueMap{{"LevelController", -3}});
+    saving->Load();
+    EXPECT_EQ(levels->LevelIndex(), 0);
+}
+
+}  // namespace
+}  // namespace Testing

@@ -13,6 +13,10 @@ namespace App {
 
 void RegisterEverything(Engine::Registry& registry) {
     Engine::RegisterEngine(registry);
+    RegisterAboveEngine(registry);
+}
+
+void RegisterAboveEngine(Engine::Registry& registry) {
     Sdk::RegisterSdk(registry);
     QuorvaneGames::RegisterFramework(registry);
     QuorvaneGames::RegisterServices(registry);

@@ -61,6 +61,7 @@
 #include "game/level/zombies/RemoteLimbAdaptorABS.h"
 #include "game/level/zombies/SlendermanPatrol.h"
 #include "game/level/zombies/SpawnPoint.h"
+#include "game/level/zombies/Topple.h"
 #include "game/level/zombies/Zombie.h"
 #include "game/level/zombies/ZombieDissolvingControler.h"
 #include "game/level/zombies/ZombiesSO.h"
@@ -132,6 +133,7 @@ void RegisterFight(Engine::Registry& registry) {
     registry.Add<Recoil>("Recoil");
     registry.Add<WeaponSoundManager>("WeaponSoundManager");
     registry.Add<WeaponSway>("WeaponSway");
+    registry.Add<Topple>("Topple");
     registry.Add<LoosePiece>("LoosePiece");
     registry.Add<BrokenHelmet>("BrokenHelmet");
     registry.Add<ExplosionLimb>("ExplosionLimb");

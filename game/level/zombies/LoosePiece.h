@@ -17,6 +17,8 @@ private:
     Engine::Ref<Engine::SceneObject> _worn;
     /// Shown in their place.
     Engine::Ref<Engine::SceneObject> _stump;
+    /// The impulse that sends it up and tumbling. The `Rigidbody` must come before this component.
+    float _toss = 0;
 };
 
 }  // namespace Game

@@ -23,6 +23,7 @@
 #include "game/level/zombies/Limb.h"
 #include "game/level/zombies/LoosePiece.h"
 #include "game/level/zombies/SlendermanPatrol.h"
+#include "game/level/zombies/Topple.h"
 #include "game/level/zombies/ZombieAnimation.h"
 #include "game/level/zombies/ZombieDissolvingControler.h"
 #include "game/progression/arrows/Target.h"
@@ -208,6 +209,7 @@ void Zombie::Death() {
     isAlive = false;
     _fireRangeCollider->SetActive(false);
     ActiveRagdoll();
+    if (const auto topple = GetComponent<Topple>()) topple->Push();
     Disable(GetComponent<Engine::BodySolver>());
     Disable(GetComponent<Target>());
     Disable(_navMeshAgent);

@@ -1,5 +1,6 @@
 #include "app/Seams.h"
 
+#include "ads/Lumora.h"
 #include "framework/UpperFloors.h"
 #include "services/analytics/IFirebaseAnalyticsService.h"
 #include "services/analytics/OssowayUtility.h"

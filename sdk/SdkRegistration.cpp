@@ -4,6 +4,9 @@
 #include "engine/core/Runtime.h"
 #include "sdk/adjust/AdjustStandIn.h"
 #include "sdk/admost/AdmostStandIn.h"
+#include "sdk/applovin/FullScreenPlaceholder.h"
+#include "sdk/applovin/MaxStandIn.h"
+#include "sdk/applovin/ViewPlaceholder.h"
 #include "sdk/facebook/FacebookStandIn.h"
 #include "sdk/firebase/FirebaseAnalyticsStandIn.h"
 #include "sdk/firebase/FirebaseRemoteConfigStandIn.h"
@@ -19,6 +22,8 @@ namespace Sdk {
 void RegisterSdk(Engine::Registry& registry) {
     registry.Add<SettingsAsset>("SdkSettings");
     registry.Add<ReviewDialog>("ReviewDialog");
+    registry.Add<FullScreenPlaceholder>("FullScreenPlaceholder");
+    registry.Add<ViewPlaceholder>("ViewPlaceholder");
     registry.BeforeFirstScene([] {
         Engine::Slot<Journal>().Begin();
         Engine::Slot<Settings>().Load();
@@ -33,6 +38,7 @@ void RegisterSdk(Engine::Registry& registry) {
     runtime.Provide<IFirebaseRemoteConfig, FirebaseRemoteConfigStandIn>();
     runtime.Provide<IGamingServices, GamingServicesStandIn>();
     runtime.Provide<IInAppReview, InAppReviewStandIn>();
+    runtime.Provide<IMaxSdk, MaxStandIn>();
     runtime.Provide<INotificationCenter, NotificationStandIn>();
 }
 

@@ -60,6 +60,7 @@ void ConnectUpperFloors() {
     upper.AddModule<VerdaneModule::Verdane>("Verdane");
     upper.AddModule<NudgeonModule::Nudgeon>("Nudgeon");
     upper.AddModule<Ossoway>("Ossoway");
+    upper.AddModule<LumoraModule::Lumora>("Lumora");
 
     upper.whenAttributionStarted = &WhenAttributionStarted;
     upper.startLocalization = [] { Localization::Polyglen::Instance()->Initialize(); };

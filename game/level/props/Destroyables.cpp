@@ -9,10 +9,12 @@ namespace Game {
 
 void Destroyables::Describe(Engine::Fields<Destroyables>& fields) {
     fields.Add("_parts", &Destroyables::_parts);
+    fields.Add("_effect", &Destroyables::_effect);
 }
 
 void Destroyables::Destruct() {
     if (_parts.empty()) return;
+    if (_effect) _effect->SetActive(true);
     Debris::Scatter(std::exchange(_parts, {}));
     Owner().DestroyAfter(Debris::kSeconds);
 }

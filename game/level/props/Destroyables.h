@@ -15,6 +15,8 @@ private:
     void Check(const Engine::Reader& reader) override;
 
     Debris::Objects _parts;
+    /// An inactive object, activated as the prop breaks: its sound and its splinters.
+    Engine::Ref<Engine::SceneObject> _effect;
 };
 
 }  // namespace Game

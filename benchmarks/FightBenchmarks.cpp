@@ -23,13 +23,13 @@ Seconds TimeInAll() {
     return std::chrono::steady_clock::now().time_since_epoch();
 }
 
-/// So many of the game's first kind of zombie walk up to a player who keeps firing at one of them.
+/// So many of the game's ordinary zombies walk up to a player who keeps firing at one of them.
 void MeasureFight(benchmark::State& state, Seconds (*clock)()) {
     std::string spawnPoints;
     for (int zombie = 0; zombie < state.range(0); ++zombie) {
         const std::string position =
             fmt::format("[{}, 0, {}]", (zombie % kRowLength) * 1.5 - 7, 18 + zombie / kRowLength * 1.5);
-        spawnPoints += (zombie == 0 ? "" : ",") + Testing::SpawnJson(position);
+        spawnPoints += (zombie == 0 ? "" : ",") + Testing::SpawnJson(position, R"("_zombiesSO": "zombies/Catalogue")");
     }
     Fight fight(Testing::LevelJson(spawnPoints));
     for (const auto& limb : Engine::Slot<Engine::Scenes>().FindAll<Game::Limb>()) {
@@ -57,6 +57,11 @@ void PhysicsAndCrowdAlone(benchmark::State& state) {
 }
 
 BENCHMARK(FightFrame)->Arg(30)->Arg(120)->Iterations(kMeasuredFrames)->UseManualTime()->Unit(benchmark::kMicrosecond);
-BENCHMARK(PhysicsAndCrowdAlone)->Arg(30)->Iterations(kMeasuredFrames)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(PhysicsAndCrowdAlone)
+    ->Arg(30)
+    ->Arg(120)
+    ->Iterations(kMeasuredFrames)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace

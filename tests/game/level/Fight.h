@@ -27,15 +27,14 @@
 
 namespace Testing {
 
-/// The game's types, with the stand-ins of tests/data/standins in the place of the shipped zombies.
+/// The game's types, and the plain zombies, gun and ground of tests/data/standins.
 inline void RegisterWithStandIns(Engine::Registry& registry) {
     Game::RegisterLevel(registry);
     Game::RegisterProgression(registry);
     for (const auto& file : std::filesystem::directory_iterator(TestData("standins"))) {
         std::ostringstream text;
         text << std::ifstream(file.path()).rdbuf();
-        const std::string name = file.path().stem();
-        World::Define(name == "Catalogue" ? "zombies/Catalogue" : "standins/" + name, text.str());
+        World::Define("standins/" + file.path().stem().string(), text.str());
     }
 }
 
@@ -62,7 +61,8 @@ inline std::string LevelJson(std::string children) {
 }
 
 inline std::string SpawnJson(std::string_view position, std::string_view fields = "") {
-    return fmt::format(R"({{"template": "levels/SpawnPoint", "position": {}, "set": {{"SpawnPoint": {{{}}}}}}})",
+    return fmt::format(R"({{"template": "levels/SpawnPoint", "position": {},
+                           "set": {{"SpawnPoint._zombiesSO": "standins/Catalogue", "SpawnPoint": {{{}}}}}}})",
                        position, fields);
 }
 
@@ -85,7 +85,8 @@ public:
         AnswerForTheArmory();
         World::Define("scenes/Fight", R"({"objects": [
             {"template": "managers/Levels"}, {"template": "managers/Senses"},
-            {"template": "managers/Fight", "set": {"GameManager._dynamicCrosshair": "Player/Crosshair"}},
+            {"template": "managers/Fight", "set": {
+                "GameManager": {"_dynamicCrosshair": "Player/Crosshair", "_zombiesSO": "standins/Catalogue"}}},
             {"template": "player/Player"}]})");
         Engine::Slot<Engine::Scenes>().Load(Engine::LoadAsset<Engine::SceneAsset>("scenes/Fight"));
         levels = Game::Tags::Find<Game::LevelController>(Game::Tags::kLevelController);

@@ -1,0 +1,154 @@
+#include "engine/ui/controls/Slider.h"
+#include "game/level/reward/RewardedMultiplier.h"
+#include "game/progression/unlock/WeaponProgressManager.h"
+#include "engine/ui/controls/Button.h"
+#include "tests/game/progression/ShellWorld.h"
+
+namespace Testing {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::SizeIs;
+
+class Ending : public ShellTest {
+protected:
+    static float Progress() { return Object("Way/ProgressBar")->GetComponent<Engine::Slider>()->GetValue(); }
+};
+
+TEST_F(Ending, AWinPaysOnceAndAdvancesOnceHoweverFastItIsTapped) {
+    Launch();
+    Tap("TapToPlayButton");
+    world.Run(42.5);
+    Raise("Level#StartCompleteFlow");
+    world.Run(1.6);
+    Tap("ClaimVideoButton");
+    Tap("ClaimButton", 60);
+    videos.at(0).watch();
+    WaitForMenu();
+
+    EXPECT_EQ(Cash(), 3000);
+    EXPECT_EQ(LevelIndex(), 1);
+    EXPECT_THAT(Events("level_complete"), ElementsAre(R"({"level_index":"1","level_complete_time":"42"})"));
+    EXPECT_THAT(Events("level_win_action"), ElementsAre(R"({"level_index":"1","claim_rewarded":"continue"})"));
+}
+
+TEST_F(Ending, AWatchedVideoPaysTheZoneShownAtTheTapAndAnAbortedOneNothing) {
+    Launch();
+    Win();
+    Tap("ClaimVideoButton");
+    EXPECT_EQ(videos.at(0).placement, "Rewarded_LevelCompletex2");
+    videos.at(0).abort();
+    ASSERT_TRUE(world.RunUntil([] { return TextOf("ClaimVideoButton/Label") == "+2000"; }, 3)) << "the needle swings on";
+    EXPECT_EQ(Cash(), 2000);
+
+    // Tapped on the last frame before the next zone.
+    ASSERT_TRUE(world.RunUntil([] { return std::abs(Engine::DeltaAngle(0, Object("Needle")->EulerAngles().z)) < 19; }, 3));
+    ASSERT_EQ(TextOf("ClaimVideoButton/Label"), "+4000");
+    Object("ClaimVideoButton")->GetComponent<Engine::Button>()->Click();
+    world.Run(0.3);
+    videos.at(1).watch();
+    videos.at(1).watch();
+    EXPECT_EQ(Cash(), 6000);
+    EXPECT_THAT(Events("level_win_action"), ElementsAre(R"({"level_index":"1","claim_rewarded":"claimx2"})"));
+}
+
+TEST_F(Ending, AfterEverySecondLevelAVideoDoublesWithoutTheDial) {
+    Launch();
+    GoToLevel(5);
+    Win();
+    EXPECT_FALSE(Shown("Dial"));
+    EXPECT_EQ(TextOf("ClaimVideoButton/Label"), "CLAIM X2");
+    Tap("ClaimVideoButton");
+    videos.at(0).watch();
+    EXPECT_EQ(Cash(), 4000);
+}
+
+TEST_F(Ending, TheBarLeadsToAnOfferAndThenBeginsAgain) {
+    Launch();
+    GoToLevel(5);
+    Win();
+    Tap("ClaimButton");
+    WaitFor("NewGunVideoButton");
+    EXPECT_EQ(TextOf("Prize Name"), "SUBMACHINE GUN");
+    EXPECT_EQ(TextOf("Prize Stats/Row 1/Value"), Engine::ToText(DamageAt("SubmachineGun", -1)));
+    Tap("NewGunVideoButton");
+    videos.at(0).abort();
+    world.Run(3);
+    EXPECT_EQ(LevelIndex(), 5);
+    Tap("NewGunVideoButton");
+    EXPECT_EQ(videos.at(1).placement, "Rewarded_Lootbox_Weapon");
+    videos.at(1).watch();
+    WaitForMenu();
+    EXPECT_EQ(MainGun(), "SubmachineGun");
+    EXPECT_EQ(LevelIndex(), 6);
+
+    Win();
+    EXPECT_FALSE(Shown("Unlock Panel"));
+    Tap("ClaimButton");
+    ASSERT_TRUE(world.RunUntil([] { return Shown("Unlock Panel"); }));
+    EXPECT_LT(Progress(), 0.05);
+    EXPECT_FALSE(Shown("Offer") || Shown("Prize Stats"));
+    WaitForMenu();
+    EXPECT_NEAR(Progress(), 1.0 / 3, 1e-6);
+    EXPECT_EQ(LevelIndex(), 7);
+}
+
+TEST_F(Ending, AnOfferCanBeSkippedAndAfterTheLastGunThereIsNoBar) {
+    Launch();
+    GoToLevel(16);
+    Win();
+    Tap("ClaimButton");
+    Tap("NewGunSkipButton", 10);
+    WaitForMenu();
+    EXPECT_EQ(LevelIndex(), 17);
+    EXPECT_FALSE(Record("Rifle").bought);
+    EXPECT_TRUE(Shown("ArmoryButton/New Sign"));
+
+    Win();
+    Tap("ClaimButton");
+    ASSERT_TRUE(world.RunUntil([] { return LevelIndex() == 18; }, 5));
+    EXPECT_FALSE(Shown("Unlock Panel"));
+}
+
+TEST_F(Ending, TheWayToAGunEndsAtExactlyAHundredWhateverItsLength) {
+    int levelIndex = 0;
+    Channel<Game::Channels::IntReturnEventChannelSO>("Level#IndexRequest").Subscribe([&] { return levelIndex; });
+    for (int levels = 1; levels <= 200; ++levels) {
+        const auto object = world.Spawn(fmt::format(R"({{"components": {{"WeaponProgressManager": {{
+            "weaponProgressDatas": [{{"weaponType": "armory/Rifle", "levelToOpen": {}}}],
+            "_onMainWeaponRequested": "channels/Player#MainWeaponRequest",
+            "_onLevelIndexRequested": "channels/Level#IndexRequest"}}}}}})", levels));
+        levelIndex = levels - 1;
+        EXPECT_EQ(Game::WeaponProgressManager::Instance()->GetNextWeaponProgress(false), 100) << levels;
+        object->Destroy();
+    }
+}
+
+TEST_F(Ending, DeathOpensOneScreenAndARetryRestartsOnce) {
+    Launch();
+    GoToLevel(2);
+    Tap("TapToPlayButton");
+    Raise("Player#Dead");
+    Raise("Level#StartCompleteFlow");
+    world.Run(2);
+    EXPECT_FALSE(Shown("Win Panel"));
+
+    Object("RetryButton")->GetComponent<Engine::Button>()->Click();
+    Object("RetryButton")->GetComponent<Engine::Button>()->Click();
+    WaitForMenu();
+    EXPECT_EQ(LevelIndex(), 2);
+    EXPECT_THAT(Events("level_restart"), ElementsAre(R"({"level_index":"3"})"));
+
+    Win();
+    EXPECT_TRUE(CanTap("ClaimButton"));
+}
+
+TEST(RewardDial, ABoundaryBelongsToTheOuterZone) {
+    for (const auto& [degrees, multiplier] : {std::pair{0.0F, 5}, {-14.9F, 5}, {15.0F, 4}, {-39.9F, 4}, {40.0F, 3}, {-65.0F, 2}, {85.0F, 2}}) {
+        EXPECT_EQ(Game::RewardedMultiplier::MultiplierValueEvaluate(degrees), multiplier) << degrees;
+    }
+}
+
+}  // namespace
+}  // namespace Testing

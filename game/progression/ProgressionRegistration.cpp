@@ -37,6 +37,7 @@
 #include "game/progression/publisher/AdTestingController.h"
 #include "game/progression/publisher/InterstitialAdController.h"
 #include "game/progression/publisher/PrivacyPolicyUI.h"
+#include "game/progression/publisher/VerdaneRating.h"
 #include "game/progression/settings/AudioManager.h"
 #include "game/progression/settings/MusicManager.h"
 #include "game/progression/settings/SettingUIManager.h"
@@ -130,6 +131,7 @@ void RegisterProgression(Engine::Registry& registry) {
     registry.Add<Tarnholt::Integration::PrivacyPolicy::PrivacyPolicyManager>("PrivacyPolicyManager");
     registry.Add<Tarnholt::Managers::InterstitialAdController>("InterstitialAdController");
     registry.Add<Tarnholt::Managers::AdBannerController>("AdBannerController");
+    registry.Add<Tarnholt::VerdaneRating::VerdaneRating>("VerdaneRating");
     registry.Add<AdTestingController>("AdTestingController");
 
     registry.Add<SettingsManager>("SettingsManager");

@@ -1,7 +1,9 @@
 #include "game/level/completion/VerdaneRatingManager.h"
 
 #include "engine/assets/Fields.h"
+#include "engine/core/Format.h"
 #include "engine/core/Log.h"
+#include "services/rating/Verdane.h"
 
 namespace Game {
 
@@ -20,7 +22,9 @@ void VerdaneRatingManager::Begin() {
 }
 
 void VerdaneRatingManager::ReviewCalled(const Engine::Action& callback, std::string_view /*tag*/) const {
-    callback();
+    using QuorvaneGames::VerdaneModule::Verdane;
+    Verdane::RequestJudgement(callback);
+    Engine::LogInfo(Engine::Format("verdane rating request :{0}", Verdane::Instance().State().Value()));
 }
 
 }  // namespace Game

@@ -1,7 +1,7 @@
+#include "engine/ui/controls/Button.h"
 #include "engine/ui/controls/Slider.h"
 #include "game/level/reward/RewardedMultiplier.h"
 #include "game/progression/unlock/WeaponProgressManager.h"
-#include "engine/ui/controls/Button.h"
 #include "tests/game/progression/ShellWorld.h"
 
 namespace Testing {
@@ -39,11 +39,13 @@ TEST_F(Ending, AWatchedVideoPaysTheZoneShownAtTheTapAndAnAbortedOneNothing) {
     Tap("ClaimVideoButton");
     EXPECT_EQ(videos.at(0).placement, "Rewarded_LevelCompletex2");
     videos.at(0).abort();
-    ASSERT_TRUE(world.RunUntil([] { return TextOf("ClaimVideoButton/Label") == "+2000"; }, 3)) << "the needle swings on";
+    ASSERT_TRUE(world.RunUntil([] { return TextOf("ClaimVideoButton/Label") == "+2000"; }, 3))
+        << "the needle swings on";
     EXPECT_EQ(Cash(), 2000);
 
     // Tapped on the last frame before the next zone.
-    ASSERT_TRUE(world.RunUntil([] { return std::abs(Engine::DeltaAngle(0, Object("Needle")->EulerAngles().z)) < 19; }, 3));
+    ASSERT_TRUE(
+        world.RunUntil([] { return std::abs(Engine::DeltaAngle(0, Object("Needle")->EulerAngles().z)) < 19; }, 3));
     ASSERT_EQ(TextOf("ClaimVideoButton/Label"), "+4000");
     Object("ClaimVideoButton")->GetComponent<Engine::Button>()->Click();
     world.Run(0.3);
@@ -118,11 +120,27 @@ TEST_F(Ending, TheWayToAGunEndsAtExactlyAHundredWhateverItsLength) {
         const auto object = world.Spawn(fmt::format(R"({{"components": {{"WeaponProgressManager": {{
             "weaponProgressDatas": [{{"weaponType": "armory/Rifle", "levelToOpen": {}}}],
             "_onMainWeaponRequested": "channels/Player#MainWeaponRequest",
-            "_onLevelIndexRequested": "channels/Level#IndexRequest"}}}}}})", levels));
+            "_onLevelIndexRequested": "channels/Level#IndexRequest"}}}}}})",
+                                                    levels));
         levelIndex = levels - 1;
         EXPECT_EQ(Game::WeaponProgressManager::Instance()->GetNextWeaponProgress(false), 100) << levels;
         object->Destroy();
     }
+}
+
+TEST_F(Ending, TheFourthWinWaitsForARatingAndOnlyFiveStarsLeadToTheStore) {
+    Launch();
+    GoToLevel(3);
+    Win();
+    Tap("ClaimButton");
+    Tap("RatingStar4Button");
+    world.Run(5);
+    EXPECT_TRUE(Shown("Thanks") && Shown("RatingStar4Button/Lit"));
+    EXPECT_EQ(LevelIndex(), 3);
+
+    Tap("RatingStar5Button");
+    ASSERT_TRUE(
+        world.RunUntil([this] { return !Shown("Rating") && !world.Calls("review", "RequestReviewFlow").empty(); }, 5));
 }
 
 TEST_F(Ending, DeathOpensOneScreenAndARetryRestartsOnce) {
@@ -145,7 +163,8 @@ TEST_F(Ending, DeathOpensOneScreenAndARetryRestartsOnce) {
 }
 
 TEST(RewardDial, ABoundaryBelongsToTheOuterZone) {
-    for (const auto& [degrees, multiplier] : {std::pair{0.0F, 5}, {-14.9F, 5}, {15.0F, 4}, {-39.9F, 4}, {40.0F, 3}, {-65.0F, 2}, {85.0F, 2}}) {
+    for (const auto& [degrees, multiplier] :
+         {std::pair{0.0F, 5}, {-14.9F, 5}, {15.0F, 4}, {-39.9F, 4}, {40.0F, 3}, {-65.0F, 2}, {85.0F, 2}}) {
         EXPECT_EQ(Game::RewardedMultiplier::MultiplierValueEvaluate(degrees), multiplier) << degrees;
     }
 }

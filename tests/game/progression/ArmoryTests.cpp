@@ -66,8 +66,9 @@ TEST_F(Armory, AnUpgradeIsPaidInCashWhileThatLastsAndThenByVideo) {
     EXPECT_THAT(Bars(), ElementsAre(1, testing::AllOf(testing::Gt(0), testing::Lt(1)), 0, 0, 0, 0));
 
     EXPECT_THAT(Events("shop_visit"), testing::SizeIs(1));
-    EXPECT_EQ(Events("shop_item_upgrade").at(1),
-              R"({"level_index":"1","item_name":"Pistol","item_upgrade_level":2,"claim_rewarded":"True","upgrade_place":"on_shop"})");
+    EXPECT_EQ(
+        Events("shop_item_upgrade").at(1),
+        R"({"level_index":"1","item_name":"Pistol","item_upgrade_level":2,"claim_rewarded":"True","upgrade_place":"on_shop"})");
     EXPECT_EQ(Events("shop_item_upgrade_total").at(1),
               R"({"item_name":"Pistol","item_upgrade_level":2,"bought_rewarded_count":1,"bought_currency_count":1})");
 }
@@ -115,8 +116,10 @@ TEST_F(Armory, AGunIsLockedThenNewThenBoughtForAVideoAndSwappedByItsCard) {
     EXPECT_EQ(videos.at(0).placement, "Rewarded_Store_Weapon");
     videos.at(0).watch();
     EXPECT_EQ(MainGun(), "Revolver");
-    EXPECT_THAT(Events("shop_item_purchase"),
-                ElementsAre(R"({"level_index":"4","item_name":"Revolver","rewarded_watched":1,"rewarded_needed":1,"claim_rewarded":"True"})"));
+    EXPECT_THAT(
+        Events("shop_item_purchase"),
+        ElementsAre(
+            R"({"level_index":"4","item_name":"Revolver","rewarded_watched":1,"rewarded_needed":1,"claim_rewarded":"True"})"));
 
     Tap("PistolCard");
     EXPECT_EQ(Damage(), DamageAt("Pistol", -1));
@@ -153,7 +156,8 @@ TEST_F(Armory, TheStripComesToRestOnTheNearestCard) {
 }
 
 TEST_F(Armory, TheAssetCheckRejectsAGunThatTheViewsCannotShow) {
-    EXPECT_THAT(ProblemsWith("managers/Guns", R"("armory/tables/Shotgun#Prices",)", ""), HasSubstr("armory/Shotgun has no price table"));
+    EXPECT_THAT(ProblemsWith("managers/Guns", R"("armory/tables/Shotgun#Prices",)", ""),
+                HasSubstr("armory/Shotgun has no price table"));
     EXPECT_THAT(ProblemsWith("armory/tables/Rifle", R"("level": 17)", R"("level": 18)"),
                 HasSubstr("armory/Rifle has no stats for upgrade level 17"));
     EXPECT_THAT(ProblemsWith("armory/Pistol", R"("weaponName")", R"("maxUpgradeForStar": 4, "weaponName")"),
@@ -161,7 +165,8 @@ TEST_F(Armory, TheAssetCheckRejectsAGunThatTheViewsCannotShow) {
 }
 
 TEST(StatRows, AGainIsRoundedToATenthWithHalvesToTheEven) {
-    for (const auto& [difference, shown] : {std::pair{0.25F, 0.2F}, {-0.25F, 0.2F}, {0.75F, 0.8F}, {0.0625F, 0.1F}, {0.03125F, 0.0F}}) {
+    for (const auto& [difference, shown] :
+         {std::pair{0.25F, 0.2F}, {-0.25F, 0.2F}, {0.75F, 0.8F}, {0.0625F, 0.1F}, {0.03125F, 0.0F}}) {
         EXPECT_EQ(Game::StatTextBarController::Gain(2, 2 + difference), shown) << difference;
     }
 }

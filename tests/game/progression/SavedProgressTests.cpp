@@ -52,8 +52,8 @@ TEST_F(SavedProgress, ANewPlayerGetsThePistolAndTheGrantOnceAndKeepsWhatHeEarns)
 
 TEST_F(SavedProgress, TheSampleFileRestoresAndIsWrittenBackByteForByte) {
     for (const char* gun : {"Pistol", "Rifle"}) {
-        World::Define(std::string("armory/") + gun,
-                      fmt::format(R"({{"type": "WeaponTypeSO", "_guid": "{}-guid"}})", gun[0] == 'P' ? "pistol" : "rifle"));
+        World::Define(std::string("armory/") + gun, fmt::format(R"({{"type": "WeaponTypeSO", "_guid": "{}-guid"}})",
+                                                                gun[0] == 'P' ? "pistol" : "rifle"));
     }
     std::filesystem::copy_file(TestData("Xsave"), File());
     Launch();
@@ -70,7 +70,8 @@ TEST_F(SavedProgress, TheSampleFileRestoresAndIsWrittenBackByteForByte) {
     const ValueMap sample = Decode(TestData("Xsave"));
     // Since then the menu has asked about the other guns, and the scene is another.
     ValueMap& records = written.Find("guns")->As<ValueMap>().Find("WeaponUpgradeController")->As<ValueMap>();
-    for (const char* gun : {"Revolver", "SubmachineGun", "Shotgun", "AssaultRifle"}) records.Remove(GunNamed(gun)->Guid());
+    for (const char* gun : {"Revolver", "SubmachineGun", "Shotgun", "AssaultRifle"})
+        records.Remove(GunNamed(gun)->Guid());
     written.Set("lastSceneBuildIndex", sample.At("lastSceneBuildIndex"));
     EXPECT_EQ(written, sample);
     EXPECT_TRUE(Engine::Nrbf::Write(written) == Engine::Nrbf::Write(sample)) << "the stored type names differ";

@@ -1,12 +1,12 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Time.h"
-#include "engine/ui/controls/Button.h"
-#include "engine/ui/graphics/Image.h"
-#include "game/progression/analytics/AvailableCurrencyEventBusiness.h"
-#include "game/progression/settings/SettingsManager.h"
 #include "engine/platform/Screen.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/controls/Button.h"
+#include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/Sprite.h"
+#include "game/progression/analytics/AvailableCurrencyEventBusiness.h"
+#include "game/progression/settings/SettingsManager.h"
 #include "tests/game/progression/ShellWorld.h"
 
 namespace Testing {
@@ -16,7 +16,9 @@ using testing::ElementsAre;
 
 class Shell : public ShellTest {
 protected:
-    static void Hurt(int healthLeft) { Channel<Game::Channels::IntEventChannelSO>("Player#TakeDamage").Raise(healthLeft); }
+    static void Hurt(int healthLeft) {
+        Channel<Game::Channels::IntEventChannelSO>("Player#TakeDamage").Raise(healthLeft);
+    }
     static float AlphaOf(std::string_view path) { return Object(path)->GetComponent<Engine::Image>()->GetColor().a; }
     static bool MusicPlays() { return Object("Settings")->GetComponent<Engine::AudioSource>()->IsPlaying(); }
 };
@@ -39,7 +41,8 @@ TEST_F(Shell, SettingsHoldTheGameStillAndOutliveALaunch) {
     Launch();
     EXPECT_FALSE(MusicPlays());
     EXPECT_EQ(Game::SettingsManager::Instance()->Sensititivity(), sensitivity);
-    EXPECT_THAT(Object("MusicButton/Switch")->GetComponent<Engine::Image>()->GetSprite()->Path(), testing::HasSubstr("Off"));
+    EXPECT_THAT(Object("MusicButton/Switch")->GetComponent<Engine::Image>()->GetSprite()->Path(),
+                testing::HasSubstr("Off"));
     Tap("TapToPlayButton");
     Tap("SettingsButton");
     EXPECT_TRUE(Shown("SettingsResumeButton"));
@@ -133,12 +136,14 @@ TEST_F(Shell, NoButtonLiesUnderTheBanner) {
     Launch();
     for (const Engine::PixelSize size : {Engine::PixelSize{540, 960}, {540, 1260}, {1280, 720}}) {
         Engine::Slot<Engine::Screen>().SetSize(size);
-        for (const char* panel : {"Armory Panel", "Win Panel", "Unlock Panel", "Offer", "Dead Panel", "Settings Panel"}) {
+        for (const char* panel :
+             {"Armory Panel", "Win Panel", "Unlock Panel", "Offer", "Dead Panel", "Settings Panel"}) {
             Object(panel)->SetActive(true);
         }
         world.Step(2);
         for (const auto& button : Object("Shell")->GetComponentsInChildren<Engine::Button>()) {
-            EXPECT_GE(button->ScreenBounds().min.y + 0.5F, kBannerUnits * Engine::Canvas::ScaleFactor()) << button->Owner().Path();
+            EXPECT_GE(button->ScreenBounds().min.y + 0.5F, kBannerUnits * Engine::Canvas::ScaleFactor())
+                << button->Owner().Path();
         }
     }
 }

@@ -8,6 +8,7 @@
 
 #include "ads/AdsRegistration.h"
 #include "engine/assets/AssetLibrary.h"
+#include "engine/core/Format.h"
 #include "engine/platform/Input.h"
 #include "engine/ui/Interface.h"
 #include "engine/ui/text/Text.h"
@@ -16,15 +17,14 @@
 #include "game/level/loading/LevelController.h"
 #include "game/level/reward/AdsRewardedController.h"
 #include "game/progression/ProgressionRegistration.h"
+#include "game/progression/guns/WeaponStatData.h"
 #include "game/progression/guns/WeaponTypeSO.h"
 #include "game/progression/guns/WeaponUpgradeController.h"
 #include "game/progression/publisher/InterstitialAdController.h"
 #include "game/progression/stats/PlayerStatSummary.h"
 #include "game/progression/wallet/CurrencyTypeSO.h"
-#include "services/ServicesRegistration.h"
-#include "engine/core/Format.h"
-#include "game/progression/guns/WeaponStatData.h"
 #include "game/progression/wallet/PricingData.h"
+#include "services/ServicesRegistration.h"
 #include "tests/framework/FrameworkWorld.h"
 
 namespace Testing {
@@ -50,10 +50,11 @@ protected:
         });
         Find<Game::AdsRewardedController>()->SetEnabled(false);
         Find<Tarnholt::Managers::InterstitialAdController>()->SetEnabled(false);
-        _videoRequests = Channel<Game::Channels::CompleteFailActionEventChannelSO>("Publisher#ShowRewarded").Connect(
-            [this](const Engine::Action& watch, const Engine::Action& abort, std::string_view placement) {
-                videos.push_back({watch, abort, std::string(placement)});
-            });
+        _videoRequests =
+            Channel<Game::Channels::CompleteFailActionEventChannelSO>("Publisher#ShowRewarded")
+                .Connect([this](const Engine::Action& watch, const Engine::Action& abort, std::string_view placement) {
+                    videos.push_back({watch, abort, std::string(placement)});
+                });
         WaitForMenu();
     }
 
@@ -131,7 +132,8 @@ protected:
     }
     static Gun GunNamed(const std::string& name) { return Engine::LoadAsset<Game::WeaponTypeSO>("armory/" + name); }
     static std::string MainGun() {
-        return std::string(Channel<Game::Channels::WeaponTypeReturnEventChannelSO>("Player#MainWeaponRequest").Raise()->Name());
+        return std::string(
+            Channel<Game::Channels::WeaponTypeReturnEventChannelSO>("Player#MainWeaponRequest").Raise()->Name());
     }
     static Game::WeaponUpgrade& Record(const std::string& gun) {
         return *Find<Game::WeaponUpgradeController>()->GetWeaponUpgrade(GunNamed(gun));
@@ -139,19 +141,26 @@ protected:
     /// Announces a purchase or an upgrade, without a payment.
     static void Announce(const std::string& channel, const std::string& gun, int times = 1) {
         for (int time = 0; time < times; ++time) {
-            Channel<Game::Channels::WeaponTypeEventChannelSO>("Armory#" + channel).Raise(GunNamed(gun), false, false, false, "");
+            Channel<Game::Channels::WeaponTypeEventChannelSO>("Armory#" + channel)
+                .Raise(GunNamed(gun), false, false, false, "");
         }
     }
     static float Damage() {
-        return Channel<Game::Channels::PlayerStatSummaryReturnEventChannelSO>("Player#StatSummaryRequest").Raise()->damageStat->TotalValue();
+        return Channel<Game::Channels::PlayerStatSummaryReturnEventChannelSO>("Player#StatSummaryRequest")
+            .Raise()
+            ->damageStat->TotalValue();
     }
     /// What the gun's table says.
     static float DamageAt(const std::string& gun, int level) {
         return Engine::LoadAsset<Game::WeaponBaseStatContainer>("armory/tables/" + gun + "#Stats")
-            ->GetBaseStatsByLevel(level)->baseStats.front().value;
+            ->GetBaseStatsByLevel(level)
+            ->baseStats.front()
+            .value;
     }
     static int UpgradePrice(const std::string& gun) {
-        return Channel<Game::Channels::PricingDataReturnWeaponTypeEventChanelSO>("Armory#UpgradePriceRequest").Raise(GunNamed(gun))->price;
+        return Channel<Game::Channels::PricingDataReturnWeaponTypeEventChanelSO>("Armory#UpgradePriceRequest")
+            .Raise(GunNamed(gun))
+            ->price;
     }
 
     /// The parameters of each such event that has reached Firebase in this launch, as JSON.

@@ -32,7 +32,7 @@ protected:
     std::string ProblemsWith(const std::string& asset, const std::string& text, const std::string& replacement) {
         world.Restart();
         auto& library = Engine::Slot<Engine::AssetLibrary>();
-        std::string json = library.ReadFile(asset + ".json");
+        std::string json = Shipped(asset);
         World::Define(asset, json.replace(json.find(text), text.size(), replacement));
         Engine::LoadAsset<Engine::SceneAsset>("scenes/Boot");
         Engine::Problems problems;

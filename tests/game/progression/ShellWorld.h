@@ -9,6 +9,7 @@
 #include "ads/AdsRegistration.h"
 #include "engine/assets/AssetLibrary.h"
 #include "engine/core/Format.h"
+#include "engine/platform/Files.h"
 #include "engine/platform/Input.h"
 #include "engine/ui/Interface.h"
 #include "engine/ui/text/Text.h"
@@ -71,6 +72,11 @@ protected:
         publisher->GetComponent<Tarnholt::Managers::InterstitialAdController>()->SetEnabled(true);
     }
 
+    /// The text of an asset's own file, whatever has been defined in its place.
+    static std::string Shipped(const std::string& path) {
+        return Engine::Slot<Engine::Files>().Read(Engine::Slot<Engine::AssetLibrary>().Folder() / (path + ".json")).value();
+    }
+
     template <class T>
     static typename T::Event& Channel(const std::string& name) {
         return Engine::LoadAsset<T>("channels/" + name)->onEventRaised;
@@ -99,7 +105,7 @@ protected:
         ASSERT_TRUE(world.RunUntil([path] { return CanTap(path); }, 20)) << path << " never came within reach";
     }
     void WaitForMenu() {
-        ASSERT_TRUE(world.RunUntil([] { return CanTap("TapToPlayButton") || CanTap("Spotlight"); }, 20));
+        ASSERT_TRUE(world.RunUntil([] { return CanTap("TapToPlayButton") || CanTap("MenuUpgradeButton"); }, 20));
     }
     /// Waits for it, and taps it so many times in a row, whatever comes to lie there.
     void Tap(std::string_view path, int times = 1) {
@@ -166,25 +172,23 @@ protected:
     /// The parameters of each such event that has reached Firebase in this launch, as JSON.
     static std::vector<std::string> Events(std::string_view name) {
         std::vector<std::string> found;
-        for (const Engine::ValueMap& call : FrameworkWorld::Calls("firebase", "LogEvent")) {
-            if (call.At("name") == Engine::Value(name)) found.push_back(Engine::ToText(call.At("parameters")));
+        for (const Engine::ValueMap& call : FrameworkWorld::Calls("firebaseAnalytics", "LogEvent")) {
+            if (call.At("name") != Engine::Value(name)) continue;
+ found.push_back(call.Has("parameters") ? Engine::ToText(call.At("parameters")) : "");
         }
         return found;
     }
 
-    /// Runs in each launch before anything is loaded.
-    Engine::Action defineAssets;
-    FrameworkWorld world{[this](Engine::Registry& registry) {
+    FrameworkWorld world{[](Engine::Registry& registry) {
         QuorvaneGames::RegisterServices(registry);
         QuorvaneGames::RegisterAds(registry);
         Game::RegisterLevel(registry);
         Game::RegisterProgression(registry);
-        World::Define("scenes/Boot", Engine::Slot<Engine::AssetLibrary>().ReadFile("scenes/Boot.json"));
+        World::Define("scenes/Boot", Shipped("scenes/Boot"));
         World::Define("scenes/Gameplay", R"({"objects": [{"template": "screens/Display"}]})");
         World::Define("levels/Order", R"({"type": "LevelOrderData", "_levelOrderConfig": "Config/LevelOrderConfig",
                                           "_developmentLevelChannels": [{"_level": "levels/Empty"}]})");
         World::Define("levels/Empty", "{}");
-        defineAssets();
     }};
     std::vector<Video> videos;
 

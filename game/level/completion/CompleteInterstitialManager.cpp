@@ -1,5 +1,6 @@
 #include "game/level/completion/CompleteInterstitialManager.h"
 
+#include "ads/Lumora.h"
 #include "engine/assets/Fields.h"
 #include "engine/core/Log.h"
 
@@ -11,7 +12,12 @@ void CompleteInterstitialManager::Describe(Engine::Fields<CompleteInterstitialMa
 
 void CompleteInterstitialManager::TriggerInterstitialOnComplete() {
     _triggerInterstitial->RaiseEvent("Interstitial_after_win_page");
-    CommandComplete();
+    auto& interstitial = QuorvaneGames::LumoraModule::Lumora::Interstitial();
+    if (!interstitial.IsShowing()) return CommandComplete();
+
+    // An ad that is showing has raised its `Shown` already: only its end is still to come.
+    _closed = interstitial.Closed.Connect({this, &CompleteInterstitialManager::CommandCompleteOnCloesLumora});
+    _failedToShow = interstitial.FailedToShow.Connect({this, &CompleteInterstitialManager::OnInterstitialFailedToShow});
 }
 
 void CompleteInterstitialManager::OnInterstitialFailedToShow() {

@@ -1,5 +1,6 @@
 #include "game/level/reward/AdsRewardedController.h"
 
+#include "ads/Lumora.h"
 #include "engine/assets/Fields.h"
 #include "engine/core/Log.h"
 
@@ -10,10 +11,15 @@ void AdsRewardedController::Describe(Engine::Fields<AdsRewardedController>& fiel
     fields.Add("_onRewardedSuccess", &AdsRewardedController::_onRewardedSuccess).Required();
 }
 
-void AdsRewardedController::OnRewardedCalled(const Engine::Action& /*onSuccesAction*/,
-                                             const Engine::Action& onFailAction, std::string_view /*tag*/) const {
-    Engine::LogInfo("rewarded not loaded ");
-    onFailAction();
+void AdsRewardedController::OnRewardedCalled(const Engine::Action& onSuccesAction, const Engine::Action& onFailAction,
+                                             std::string_view tag) const {
+    auto& video = QuorvaneGames::LumoraModule::Lumora::RewardedVideo();
+    if (!video.IsLoaded()) {
+        Engine::LogInfo("rewarded not loaded ");
+        return onFailAction();
+    }
+    Engine::LogInfo("rewarded showing");
+    video.Show(onSuccesAction, onFailAction, tag);
 }
 
 }  // namespace Game

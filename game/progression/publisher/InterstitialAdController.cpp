@@ -1,6 +1,8 @@
 #include "game/progression/publisher/InterstitialAdController.h"
 
+#include "ads/Lumora.h"
 #include "engine/assets/Fields.h"
+#include "sdk/applovin/IMaxSdk.h"
 
 namespace Tarnholt::Managers {
 
@@ -8,6 +10,9 @@ void InterstitialAdController::Describe(Engine::Fields<InterstitialAdController>
     fields.Add("_triggerInterstitial", &InterstitialAdController::_triggerInterstitial).Required();
 }
 
-void InterstitialAdController::TriggerInterstitial(std::string_view /*tag*/) const {}
+void InterstitialAdController::TriggerInterstitial(std::string_view tag) const {
+    auto& interstitial = QuorvaneGames::LumoraModule::Lumora::Interstitial();
+    if (Engine::Slot<Sdk::IMaxSdk>().IsInitialized() && interstitial.IsLoaded()) interstitial.Show(tag);
+}
 
 }  // namespace Tarnholt::Managers

@@ -1,5 +1,6 @@
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/controls/Slider.h"
+#include "game/level/completion/CompleteExecuterManager.h"
 #include "game/level/reward/RewardedMultiplier.h"
 #include "game/progression/unlock/WeaponProgressManager.h"
 #include "tests/game/progression/ShellWorld.h"
@@ -7,9 +8,8 @@
 namespace Testing {
 namespace {
 
+using QuorvaneGames::LumoraModule::Lumora;
 using testing::ElementsAre;
-using testing::IsEmpty;
-using testing::SizeIs;
 
 class Ending : public ShellTest {
 protected:
@@ -126,6 +126,73 @@ TEST_F(Ending, TheWayToAGunEndsAtExactlyAHundredWhateverItsLength) {
         EXPECT_EQ(Game::WeaponProgressManager::Instance()->GetNextWeaponProgress(false), 100) << levels;
         object->Destroy();
     }
+}
+
+TEST_F(Ending, ARealVideoPaysOnlyWhenWatchedToItsEnd) {
+    Launch();
+    UseRealAds();
+    GoToLevel(5);
+    Win();
+    Tap("ClaimVideoButton");
+    Tap("Ad Close Button");
+    WaitFor("ClaimVideoButton");
+    EXPECT_EQ(Cash(), 2000);
+
+    ASSERT_TRUE(world.RunUntil([] { return Lumora::RewardedVideo().IsLoaded(); }));
+    Tap("ClaimVideoButton", 3);
+    ASSERT_TRUE(world.RunUntil([] { return Shown("Rewarded Ad/Finished"); }));
+    Tap("Ad Close Button");
+    WaitFor("NewGunSkipButton");
+    EXPECT_EQ(Cash(), 4000);
+}
+
+TEST_F(Ending, WithNoVideoLoadedARequestOnlyFails) {
+    world.SetOnline(false);
+    Launch();
+    UseRealAds();
+    std::vector<std::string> heard;
+    Channel<Game::Channels::VoidEventChannelSO>("Publisher#RewardedSuccess").Subscribe([&] {
+        heard.emplace_back("channel");
+    });
+    Channel<Game::Channels::CompleteFailActionEventChannelSO>("Publisher#ShowRewarded")
+        .Raise([&] { heard.emplace_back("success"); }, [&] { heard.emplace_back("failure"); }, "Rewarded_Test");
+    EXPECT_THAT(heard, ElementsAre("failure"));
+
+    Win();
+    Tap("ClaimButton");
+    WaitForMenu();
+    EXPECT_EQ(Cash(), 3000);
+}
+
+TEST_F(Ending, AnInterstitialFollowsTheClaimAndTheChainGoesOnAfterIt) {
+    Launch();
+    UseRealAds();
+    ASSERT_TRUE(world.RunUntil([] { return !Lumora::Interstitial().IsCapped(); }, 120));
+    Win();
+    Tap("ClaimButton");
+    Tap("Interstitial Ad/Ad Close Button");
+    WaitForMenu();
+    EXPECT_EQ(LevelIndex(), 1);
+}
+
+TEST_F(Ending, AnInterstitialThatIsAlreadyShowingEndsItsStepWhenItCloses) {
+    Launch();
+    UseRealAds();
+    GoToLevel(17);
+    ASSERT_TRUE(world.RunUntil([] { return !Lumora::Interstitial().IsCapped(); }, 120));
+    Win();
+    Lumora::Interstitial().Show("Interstitial_elsewhere");
+    ASSERT_TRUE(world.RunUntil([] { return Lumora::Interstitial().IsShowing(); }));
+    Find<Game::CompleteExecuterManager>()->CommandComplete();
+    world.Run(1);
+    EXPECT_EQ(LevelIndex(), 17);
+
+    Tap("Ad Close Button");
+    WaitForMenu();
+    EXPECT_EQ(LevelIndex(), 18);
+    const int endedChains = world.Count(Engine::LogKind::Info, "All Commands Completed");
+    Lumora::Interstitial().Closed.Raise(true);
+    EXPECT_EQ(world.Count(Engine::LogKind::Info, "All Commands Completed"), endedChains);
 }
 
 TEST_F(Ending, TheFourthWinWaitsForARatingAndOnlyFiveStarsLeadToTheStore) {

@@ -7,12 +7,14 @@
 #include <vector>
 
 #include "ads/AdsRegistration.h"
+#include "ads/Lumora.h"
 #include "engine/assets/AssetLibrary.h"
 #include "engine/core/Format.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/Input.h"
 #include "engine/ui/Interface.h"
 #include "engine/ui/text/Text.h"
+#include "framework/UpperFloors.h"
 #include "game/level/LevelRegistration.h"
 #include "game/level/channels/Channels.h"
 #include "game/level/loading/LevelController.h"
@@ -26,6 +28,8 @@
 #include "game/progression/wallet/CurrencyTypeSO.h"
 #include "game/progression/wallet/PricingData.h"
 #include "services/ServicesRegistration.h"
+#include "services/analytics/Ossoway.h"
+#include "services/inventory/Cofferly.h"
 #include "tests/framework/FrameworkWorld.h"
 
 namespace Testing {
@@ -74,7 +78,9 @@ protected:
 
     /// The text of an asset's own file, whatever has been defined in its place.
     static std::string Shipped(const std::string& path) {
-        return Engine::Slot<Engine::Files>().Read(Engine::Slot<Engine::AssetLibrary>().Folder() / (path + ".json")).value();
+        return Engine::Slot<Engine::Files>()
+            .Read(Engine::Slot<Engine::AssetLibrary>().Folder() / (path + ".json"))
+            .value();
     }
 
     template <class T>
@@ -174,7 +180,7 @@ protected:
         std::vector<std::string> found;
         for (const Engine::ValueMap& call : FrameworkWorld::Calls("firebaseAnalytics", "LogEvent")) {
             if (call.At("name") != Engine::Value(name)) continue;
- found.push_back(call.Has("parameters") ? Engine::ToText(call.At("parameters")) : "");
+            found.push_back(call.Has("parameters") ? Engine::ToText(call.At("parameters")) : "");
         }
         return found;
     }
@@ -184,6 +190,10 @@ protected:
         QuorvaneGames::RegisterAds(registry);
         Game::RegisterLevel(registry);
         Game::RegisterProgression(registry);
+        auto& bootChain = QuorvaneGames::UpperFloors::Instance();
+        bootChain.AddModule<QuorvaneGames::CofferlyModule::Cofferly>("Cofferly");
+        bootChain.AddModule<QuorvaneGames::OssowayModule::Ossoway>("Ossoway");
+        bootChain.AddModule<QuorvaneGames::LumoraModule::Lumora>("Lumora");
         World::Define("scenes/Boot", Shipped("scenes/Boot"));
         World::Define("scenes/Gameplay", R"({"objects": [{"template": "screens/Display"}]})");
         World::Define("levels/Order", R"({"type": "LevelOrderData", "_levelOrderConfig": "Config/LevelOrderConfig",

@@ -140,7 +140,7 @@ TEST_F(Ending, ARealVideoPaysOnlyWhenWatchedToItsEnd) {
 
     ASSERT_TRUE(world.RunUntil([] { return Lumora::RewardedVideo().IsLoaded(); }));
     Tap("ClaimVideoButton", 3);
-    ASSERT_TRUE(world.RunUntil([] { return Shown("Rewarded Ad/Finished"); }));
+    ASSERT_TRUE(world.RunUntil([] { return Shown("Status/Finished"); }));
     Tap("Ad Close Button");
     WaitFor("NewGunSkipButton");
     EXPECT_EQ(Cash(), 4000);
@@ -170,7 +170,7 @@ TEST_F(Ending, AnInterstitialFollowsTheClaimAndTheChainGoesOnAfterIt) {
     ASSERT_TRUE(world.RunUntil([] { return !Lumora::Interstitial().IsCapped(); }, 120));
     Win();
     Tap("ClaimButton");
-    Tap("Interstitial Ad/Ad Close Button");
+    Tap("Ad Close Button");
     WaitForMenu();
     EXPECT_EQ(LevelIndex(), 1);
 }

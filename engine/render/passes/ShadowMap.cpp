@@ -37,7 +37,7 @@ ShadowMap::ShadowMap() : _program(kVertexShader, "void main() {}") {
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, _texture.Id(), 0);
 }
 
-void ShadowMap::Update(const StillBatch& scenery, bool sceneryChanged, const Lighting& lighting) {
+void ShadowMap::Update(StillBatch& scenery, bool sceneryChanged, const Lighting& lighting) {
     const Vec3 sun = lighting.SunDirection();
     if (!sceneryChanged && sun == _sun) return;
     _sun = sun;

@@ -13,7 +13,7 @@ public:
     ShadowMap();
 
     /// Draws it again if the scenery has changed or the sun has moved. Leaves no target bound.
-    void Update(const StillBatch& scenery, bool sceneryChanged, const Lighting& lighting);
+    void Update(StillBatch& scenery, bool sceneryChanged, const Lighting& lighting);
     /// Sets `shadowMap`, `shadowMatrix` and `shadowLift` of the program in use.
     void Apply(const Gl::Program& program) const;
 

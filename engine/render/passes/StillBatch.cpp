@@ -9,9 +9,9 @@
 namespace Engine {
 namespace {
 
-/// Each is a draw call when all are in view.
-constexpr std::size_t kMostChunks = 40;
-constexpr std::size_t kSmallChunk = 200;
+constexpr std::size_t kChunkTriangles = 48;
+/// Wider triangles are chunked apart, or they would keep their small neighbours in view with them.
+constexpr float kWideTriangle = 6;
 /// What rises less than this is ground.
 constexpr float kLeastCasterHeight = 0.25F;
 
@@ -22,17 +22,17 @@ struct Triangle {
 };
 
 /// Halves the triangles across their widest spread until each run is short enough.
-void Split(std::span<Triangle> triangles, std::size_t chunks, std::vector<std::span<Triangle>>& runs) {
+void Split(std::span<Triangle> triangles, std::vector<std::span<Triangle>>& runs) {
     if (triangles.empty()) return;
-    if (chunks <= 1 || triangles.size() <= kSmallChunk) return runs.push_back(triangles);
+    if (triangles.size() <= kChunkTriangles) return runs.push_back(triangles);
     Bounds spread;
     for (const Triangle& triangle : triangles) spread.Add(triangle.center);
     const int axis = spread.Size().x > spread.Size().z ? 0 : 2;
-    const std::size_t middle = triangles.size() * (chunks / 2) / chunks;
+    const std::size_t middle = triangles.size() / 2;
     std::ranges::nth_element(triangles, triangles.begin() + static_cast<std::ptrdiff_t>(middle), {},
                              [axis](const Triangle& triangle) { return triangle.center[axis]; });
-    Split(triangles.first(middle), chunks / 2, runs);
-    Split(triangles.subspan(middle), chunks - chunks / 2, runs);
+    Split(triangles.first(middle), runs);
+    Split(triangles.subspan(middle), runs);
 }
 
 }  // namespace
@@ -70,13 +70,24 @@ bool StillBatch::Update(const std::vector<MeshRenderer*>& renderers) {
 }
 
 void StillBatch::DrawVisible(const View& view, const Atmosphere& atmosphere) {
-    std::ranges::sort(_chunks, {}, [&](const Chunk& chunk) { return glm::distance(chunk.bounds.Center(), view.eye); });
+    _chunksInView.clear();
     for (const Chunk& chunk : _chunks) {
-        if (atmosphere.Shows(chunk.bounds, chunk.fog, view)) _array.DrawIndexed(chunk.first, chunk.count);
+        if (!atmosphere.Shows(chunk.bounds, chunk.fog, view)) continue;
+        _chunksInView.emplace_back(glm::distance(chunk.bounds.Center(), view.eye), &chunk);
     }
+    std::ranges::sort(_chunksInView);
+
+    _indicesInView.clear();
+    for (const auto& [distance, chunk] : _chunksInView) {
+        const auto indices = std::span(_indices).subspan(chunk->first, chunk->count);
+        _indicesInView.insert(_indicesInView.end(), indices.begin(), indices.end());
+    }
+    _array.SetIndices(_indicesInView);
+    _array.DrawIndexed(0, _indicesInView.size());
 }
 
-void StillBatch::DrawCasters() const {
+void StillBatch::DrawCasters() {
+    _array.SetIndices(std::span(_indices).first(_casterIndices));
     _array.DrawIndexed(0, _casterIndices);
 }
 
@@ -84,10 +95,10 @@ void StillBatch::Merge() {
     MeshBatch batch;
     for (const Member& member : _members) batch.Add(member.item);
     CutIntoChunks(batch);
-    batch.Upload(_array, GL_STATIC_DRAW);
+    _array.SetVertices(batch.vertices, GL_STATIC_DRAW);
 }
 
-void StillBatch::CutIntoChunks(MeshBatch& batch) {
+void StillBatch::CutIntoChunks(const MeshBatch& batch) {
     std::vector<Triangle> scenery;
     std::vector<Triangle> backdrops;
     for (std::size_t first = 0; first < batch.indices.size(); first += 3) {
@@ -98,24 +109,27 @@ void StillBatch::CutIntoChunks(MeshBatch& batch) {
     }
     _casterIndices = scenery.size() * 3;
 
-    constexpr std::size_t kBackdropChunks = 4;
+    const auto wide = std::ranges::partition(scenery, [](const Triangle& triangle) {
+        return std::max(triangle.bounds.Size().x, triangle.bounds.Size().z) < kWideTriangle;
+    });
     std::vector<std::span<Triangle>> runs;
-    Split(scenery, kMostChunks, runs);
-    Split(backdrops, kBackdropChunks, runs);
+    Split({scenery.begin(), wide.begin()}, runs);
+    Split(wide, runs);
+    Split(backdrops, runs);
 
     _chunks.clear();
     _casterCorners.clear();
-    batch.indices.clear();
+    _indices.clear();
     for (const std::span<Triangle> run : runs) {
-        const bool isBackdrop = batch.indices.size() >= _casterIndices;
-        Chunk chunk{.fog = isBackdrop ? 0.0F : 1.0F, .first = batch.indices.size(), .count = run.size() * 3};
+        const bool isBackdrop = _indices.size() >= _casterIndices;
+        Chunk chunk{.fog = isBackdrop ? 0.0F : 1.0F, .first = _indices.size(), .count = run.size() * 3};
         // In the order they were built, so that triangles that share corners are drawn together.
         std::ranges::sort(run, {}, [](const Triangle& triangle) { return triangle.corners[0]; });
         Bounds standing;
         for (const Triangle& triangle : run) {
             chunk.bounds.Add(triangle.bounds);
             if (triangle.bounds.Size().y >= kLeastCasterHeight) standing.Add(triangle.bounds);
-            batch.indices.insert(batch.indices.end(), triangle.corners.begin(), triangle.corners.end());
+            _indices.insert(_indices.end(), triangle.corners.begin(), triangle.corners.end());
         }
         _chunks.push_back(chunk);
         if (isBackdrop || standing.IsEmpty()) continue;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "engine/render/MeshRenderer.h"
@@ -8,7 +10,7 @@
 
 namespace Engine {
 
-/// All still scenery, merged and cut into chunks that are culled one by one.
+/// All still scenery, merged and cut into small chunks. Those in view are gathered into one draw call.
 class StillBatch {
 public:
     static bool Takes(const MeshRenderer& renderer);
@@ -18,7 +20,7 @@ public:
     /// Nearest first, with the program in use.
     void DrawVisible(const View& view, const Atmosphere& atmosphere);
     /// Backdrops cast no shadows.
-    void DrawCasters() const;
+    void DrawCasters();
     /// The corners of what stands up from the ground, which is all that a shadow map need cover.
     const std::vector<Vec3>& CasterCorners() const { return _casterCorners; }
 
@@ -38,12 +40,16 @@ private:
     };
 
     void Merge();
-    void CutIntoChunks(MeshBatch& batch);
+    void CutIntoChunks(const MeshBatch& batch);
 
     std::vector<Member> _members;
-    /// Backdrops come last in the indices.
+    /// Chunk after chunk; backdrops come last.
+    std::vector<std::uint32_t> _indices;
     std::size_t _casterIndices = 0;
     std::vector<Chunk> _chunks;
+    // Kept between frames for their memory only.
+    std::vector<std::pair<float, const Chunk*>> _chunksInView;
+    std::vector<std::uint32_t> _indicesInView;
     std::vector<Vec3> _casterCorners;
     Gl::VertexArray _array = MeshBatch::MakeArray();
 };

@@ -82,9 +82,8 @@ void Lumora::OnInitialize(Fenwark::ResultCallback setResult) {
 }
 
 void Lumora::CheckTesterDevice() {
-    Fenwark::AdIdUtility::FetchAndDo([this](const std::string& adId) {
-        Fenwark::MainThreadDispatcher::Enqueue([this, adId] { OnAdId(adId); });
-    });
+    Fenwark::AdIdUtility::FetchAndDo(
+        [this](const std::string& adId) { Fenwark::MainThreadDispatcher::Enqueue([this, adId] { OnAdId(adId); }); });
 }
 
 void Lumora::OnAdId(const std::string& adId) {
@@ -123,7 +122,8 @@ void Lumora::LoadAutomatically() {
     for (AdFacade* ad : Facades{&_banner, &_interstitial, &_appOpen, &_rewardedVideo}) {
         const AdFormat& format = ad->Format();
         if (!(*Config().*format.autoLoadAfterInit)) continue;
-        Logger().Debug(Concat("AutoLoad", format.name, "AfterInit is enabled. Loading ", format.noun, " automatically."));
+        Logger().Debug(
+            Concat("AutoLoad", format.name, "AfterInit is enabled. Loading ", format.noun, " automatically."));
         ad->Load();
     }
 }

@@ -47,45 +47,60 @@ void LumoraConfig::Describe(Engine::Fields<LumoraConfig>& fields) {
     value("AutoLoadBannerAfterInit", &Config::AutoLoadBannerAfterInit, "autoLoadBannerAfterInit");
     value("AutoShowBannerAfterLoad", &Config::AutoShowBannerAfterLoad, "autoShowBannerAfterLoad");
     list("BannerEcpmEventThresholds", &Config::BannerEcpmEventThresholds, "bannerEcpmEventThresholds");
-    list("BannerCumulativeRevenueEventThresholds", &Config::BannerCumulativeRevenueEventThresholds, "bannerCumulativeRevenueEventThresholds");
-    list("CustomBannerRevenueEventsToFirebase", &Config::CustomBannerRevenueEventsToFirebase, "customBannerRevenueEventsToFirebase");
+    list("BannerCumulativeRevenueEventThresholds", &Config::BannerCumulativeRevenueEventThresholds,
+         "bannerCumulativeRevenueEventThresholds");
+    list("CustomBannerRevenueEventsToFirebase", &Config::CustomBannerRevenueEventsToFirebase,
+         "customBannerRevenueEventsToFirebase");
 
     value("AutoLoadInterstitialAfterInit", &Config::AutoLoadInterstitialAfterInit, "autoLoadInterstitialAfterInit");
     value("AutoLoadInterstitialAfterClose", &Config::AutoLoadInterstitialAfterClose, "autoLoadInterstitialAfterClose");
     value("FirstInterstitialShowCap", &Config::FirstInterstitialShowCap, "firstInterstitialShowCap");
     value("InterstitialShowCap", &Config::InterstitialShowCap, "interstitialShowCap");
-    list("InterstitialEcpmEventThresholds", &Config::InterstitialEcpmEventThresholds, "interstitialEcpmEventThresholds");
-    list("InterstitialCumulativeRevenueEventThresholds", &Config::InterstitialCumulativeRevenueEventThresholds, "interstitialCumulativeRevenueEventThresholds");
-    list("CustomInterstitialRevenueEventsToFirebase", &Config::CustomInterstitialRevenueEventsToFirebase, "customInterstitialRevenueEventsToFirebase");
+    list("InterstitialEcpmEventThresholds", &Config::InterstitialEcpmEventThresholds,
+         "interstitialEcpmEventThresholds");
+    list("InterstitialCumulativeRevenueEventThresholds", &Config::InterstitialCumulativeRevenueEventThresholds,
+         "interstitialCumulativeRevenueEventThresholds");
+    list("CustomInterstitialRevenueEventsToFirebase", &Config::CustomInterstitialRevenueEventsToFirebase,
+         "customInterstitialRevenueEventsToFirebase");
 
     value("AutoLoadRewardedVideoAfterInit", &Config::AutoLoadRewardedVideoAfterInit, "autoLoadRewardedVideoAfterInit");
-    value("AutoLoadRewardedVideoAfterClose", &Config::AutoLoadRewardedVideoAfterClose, "autoLoadRewardedVideoAfterClose");
+    value("AutoLoadRewardedVideoAfterClose", &Config::AutoLoadRewardedVideoAfterClose,
+          "autoLoadRewardedVideoAfterClose");
     list("RewardedVideoEcpmEventThresholds", &Config::RewardedVideoEcpmEventThresholds, "rewardedVideoEcpmThresholds");
-    list("RewardedVideoCumulativeRevenueEventThresholds", &Config::RewardedVideoCumulativeRevenueEventThresholds, "rewardedVideoCumulativeRevenueEventThresholds");
-    list("CustomRewardedVideoRevenueEventsToFirebase", &Config::CustomRewardedVideoRevenueEventsToFirebase, "customRewardedVideoRevenueEventsToFirebase");
+    list("RewardedVideoCumulativeRevenueEventThresholds", &Config::RewardedVideoCumulativeRevenueEventThresholds,
+         "rewardedVideoCumulativeRevenueEventThresholds");
+    list("CustomRewardedVideoRevenueEventsToFirebase", &Config::CustomRewardedVideoRevenueEventsToFirebase,
+         "customRewardedVideoRevenueEventsToFirebase");
 
     value("AutoLoadAppOpenAfterInit", &Config::AutoLoadAppOpenAfterInit, "autoLoadAppOpenAfterInit");
     value("AutoLoadAppOpenAfterClose", &Config::AutoLoadAppOpenAfterClose, "autoLoadAppOpenAfterClose");
     value("FirstAppOpenShowCap", &Config::FirstAppOpenShowCap, "firstAppOpenShowCap");
     value("AppOpenShowCap", &Config::AppOpenShowCap, "appOpenShowCap");
     list("AppOpenEcpmEventThresholds", &Config::AppOpenEcpmEventThresholds, "appOpenEcpmEventThresholds");
-    list("AppOpenCumulativeRevenueEventThresholds", &Config::AppOpenCumulativeRevenueEventThresholds, "appOpenCumulativeRevenueEventThresholds");
-    list("CustomAppOpenRevenueEventsToFirebase", &Config::CustomAppOpenRevenueEventsToFirebase, "customAppOpenRevenueEventsToFirebase");
+    list("AppOpenCumulativeRevenueEventThresholds", &Config::AppOpenCumulativeRevenueEventThresholds,
+         "appOpenCumulativeRevenueEventThresholds");
+    list("CustomAppOpenRevenueEventsToFirebase", &Config::CustomAppOpenRevenueEventsToFirebase,
+         "customAppOpenRevenueEventsToFirebase");
 
     value("AutoLoadMrecAfterInit", &Config::AutoLoadMrecAfterInit, "autoLoadMrecAfterInit");
     list("MrecEcpmEventThresholds", &Config::MrecEcpmEventThresholds, "mrecEcpmEventThresholds");
-    list("MrecCumulativeRevenueEventThresholds", &Config::MrecCumulativeRevenueEventThresholds, "mrecCumulativeRevenueEventThresholds");
-    list("CustomMrecRevenueEventsToFirebase", &Config::CustomMrecRevenueEventsToFirebase, "customMrecRevenueEventsToFirebase");
+    list("MrecCumulativeRevenueEventThresholds", &Config::MrecCumulativeRevenueEventThresholds,
+         "mrecCumulativeRevenueEventThresholds");
+    list("CustomMrecRevenueEventsToFirebase", &Config::CustomMrecRevenueEventsToFirebase,
+         "customMrecRevenueEventsToFirebase");
 
     value("CumulativeEcpmEvents", &Config::CumulativeEcpmEvents, "cumulativeEcpmEvents");
     value("MaxEcpmThreshold", &Config::MaxEcpmThreshold, "maxEcpmThreshold");
     value("SendEcpmEventsToAdjust", &Config::SendEcpmEventsToAdjust, "sendEcpmEventsToAdjust");
     value("SendAdRevenueEventsToAdjust", &Config::SendAdRevenueEventsToAdjust, "sendAdRevenueEventsToAdjust");
-    value("SendCumulativeRevenueEventsToAdjust", &Config::SendCumulativeRevenueEventsToAdjust, "sendCumulativeRevenueEventsToAdjust");
+    value("SendCumulativeRevenueEventsToAdjust", &Config::SendCumulativeRevenueEventsToAdjust,
+          "sendCumulativeRevenueEventsToAdjust");
     value("SendEcpmEventsToFirebase", &Config::SendEcpmEventsToFirebase, "sendEcpmEventsToFirebase");
     value("SendAdRevenueEventsToFirebase", &Config::SendAdRevenueEventsToFirebase, "sendAdRevenueEventsToFirebase");
-    value("SendCumulativeRevenueEventsToFirebase", &Config::SendCumulativeRevenueEventsToFirebase, "sendCumulativeRevenueEventsToFirebase");
-    value("OpenMediationDebuggerOnTestDevices", &Config::OpenMediationDebuggerOnTestDevices, "openMediationDebuggerOnTestDevices");
+    value("SendCumulativeRevenueEventsToFirebase", &Config::SendCumulativeRevenueEventsToFirebase,
+          "sendCumulativeRevenueEventsToFirebase");
+    value("OpenMediationDebuggerOnTestDevices", &Config::OpenMediationDebuggerOnTestDevices,
+          "openMediationDebuggerOnTestDevices");
     list("TestDeviceIds", &Config::TestDeviceIds, "adsTestDevices");
 }
 
@@ -95,7 +110,8 @@ Validation LumoraConfig::ValidateEcpmEvents(const Thresholds& list) {
 
 Validation LumoraConfig::ValidateCumulativeRevenueEvents(const Thresholds& list) {
     const Validation totals = Validate(list, &OssowayUtility::GetCumulativeRevenueEventName, "Cumulative Revenue");
-    const Validation counts = Validate(list, &OssowayUtility::GetCumulativeRevenueCountEventName, "Cumulative Revenue Count");
+    const Validation counts =
+        Validate(list, &OssowayUtility::GetCumulativeRevenueCountEventName, "Cumulative Revenue Count");
     if (totals.IsValid() && counts.IsValid()) return {};
     return {totals.message + "\n\n" + counts.message, counts.IsValid() ? totals.type : counts.type};
 }
@@ -108,7 +124,8 @@ void LumoraConfig::Check(const Engine::Reader& reader) {
     for (const AdFormat* format : AdFormats::kAll) {
         const std::string name(format->name);
         report(name + "EcpmEventThresholds", ValidateEcpmEvents(this->*format->ecpmThresholds));
-        report(name + "CumulativeRevenueEventThresholds", ValidateCumulativeRevenueEvents(this->*format->cumulativeThresholds));
+        report(name + "CumulativeRevenueEventThresholds",
+               ValidateCumulativeRevenueEvents(this->*format->cumulativeThresholds));
     }
 }
 

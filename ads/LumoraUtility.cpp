@@ -87,18 +87,22 @@ void ProcessAndSendEcpmEvents(const AdRevenueDTO& revenue, std::span<const int> 
 }
 
 void SendRevenueDataToAdjust(const AdDTO& ad, const AdRevenueDTO& revenue) {
-    auto* adjust = BackEndIf<Adjust>(&LumoraConfig::SendAdRevenueEventsToAdjust, "Sending ad revenue events to Adjust is disabled.");
+    auto* adjust = BackEndIf<Adjust>(&LumoraConfig::SendAdRevenueEventsToAdjust,
+                                     "Sending ad revenue events to Adjust is disabled.");
     if (!adjust) return;
     adjust->SendAdRevenue(revenue.Revenue(), ad.Source, ad.Id, ad.Tag, ad.MediationSource, kCurrency);
-    Log().Debug("Sent ad revenue event to Adjust: {0}; {1}; {2}; {3}; {4}", revenue.Revenue(), ad.Source, ad.Id, ad.Tag, ad.MediationSource);
+    Log().Debug("Sent ad revenue event to Adjust: {0}; {1}; {2}; {3}; {4}", revenue.Revenue(), ad.Source, ad.Id, ad.Tag,
+                ad.MediationSource);
 }
 
 void SendRevenueDataToFirebase(const AdDTO& ad, const AdRevenueDTO& revenue) {
-    auto* firebase = BackEndIf<Firebase>(&LumoraConfig::SendAdRevenueEventsToFirebase, "Sending ad revenue events to Firebase is disabled.");
+    auto* firebase = BackEndIf<Firebase>(&LumoraConfig::SendAdRevenueEventsToFirebase,
+                                         "Sending ad revenue events to Firebase is disabled.");
     if (!firebase) return;
     firebase->SendAdImpression(revenue.Revenue(), ad.Source, ad.Id, ad.Format, ad.MediationSource, kCurrency,
                                Engine::ValueMap{{kNetworkPlacement, ad.NetworkPlacement}});
-    Log().Debug("Sent ad revenue event to Firebase: {0}; {1}; {2}; {3}; {4}", revenue.Revenue(), ad.Source, ad.Id, ad.Format, ad.MediationSource);
+    Log().Debug("Sent ad revenue event to Firebase: {0}; {1}; {2}; {3}; {4}", revenue.Revenue(), ad.Source, ad.Id,
+                ad.Format, ad.MediationSource);
 }
 
 void ProcessAndSendCumulativeRevenueEvents(const AdRevenueDTO& revenue, std::span<const int> thresholds) {
@@ -110,7 +114,8 @@ void ProcessAndSendCumulativeRevenueEvents(const AdRevenueDTO& revenue, std::spa
     for (const int cents : thresholds) {
         const double dollars = cents / kCentsPerDollar;
         const bool crossed = total >= dollars && previous < dollars;
-        Log().Debug("newCumulativeRevenue: {0} >= thresholdInDollars: {1} > previousCumulativeRevenue: {2} = {3}", total, dollars, previous, crossed);
+        Log().Debug("newCumulativeRevenue: {0} >= thresholdInDollars: {1} > previousCumulativeRevenue: {2} = {3}",
+                    total, dollars, previous, crossed);
         if (!crossed) continue;
         Log().Debug("Sending the cumulative revenue events after passing threshold: {0} cents", cents);
         SendCumulativeRevenueEventsToFirebase(cents, total);
@@ -118,27 +123,33 @@ void ProcessAndSendCumulativeRevenueEvents(const AdRevenueDTO& revenue, std::spa
     }
 }
 
-void SendCustomRevenueDataToFirebase(std::span<const std::string> eventNames, const AdDTO& ad, const AdRevenueDTO& revenue) {
+void SendCustomRevenueDataToFirebase(std::span<const std::string> eventNames, const AdDTO& ad,
+                                     const AdRevenueDTO& revenue) {
     for (const std::string& eventName : eventNames) {
         SendAdEvent(eventName, ad, ad.Format,
-                    {{Standard::kValue, revenue.Revenue()}, {Standard::kCurrency, kCurrency}, {kNetworkPlacement, ad.NetworkPlacement}});
+                    {{Standard::kValue, revenue.Revenue()},
+                     {Standard::kCurrency, kCurrency},
+                     {kNetworkPlacement, ad.NetworkPlacement}});
     }
 }
 
 void SendEcpmEventsToAdjust(const AdRevenueDTO& revenue, const std::string& eventName) {
-    auto* adjust = BackEndIf<Adjust>(&LumoraConfig::SendEcpmEventsToAdjust, "Sending ECPM events to Adjust is disabled.");
+    auto* adjust =
+        BackEndIf<Adjust>(&LumoraConfig::SendEcpmEventsToAdjust, "Sending ECPM events to Adjust is disabled.");
     if (!adjust) return;
     adjust->SendECPMEvent(eventName, revenue.Revenue(), kCurrency);
     Log().Debug("Sent ECPM Event to Adjust: {0}; {1}", eventName, revenue.Revenue());
 }
 
 void SendEcpmEventsToFirebase(const AdRevenueDTO& revenue, const std::string& eventName) {
-    auto* firebase = BackEndIf<Firebase>(&LumoraConfig::SendEcpmEventsToFirebase, "Sending ECPM events to Firebase is disabled.");
+    auto* firebase =
+        BackEndIf<Firebase>(&LumoraConfig::SendEcpmEventsToFirebase, "Sending ECPM events to Firebase is disabled.");
     if (!firebase) return;
-    firebase->SendCustom(eventName, Engine::ValueMap{{Standard::kCurrency, kCurrency},
-                                                     {Standard::kValue, revenue.Revenue()},
-                                                     {"ecpm", std::to_string(static_cast<std::int64_t>(revenue.Ecpm()))},
-                                                     {"ecpm_cumulative", revenue.Revenue()}});
+    firebase->SendCustom(eventName,
+                         Engine::ValueMap{{Standard::kCurrency, kCurrency},
+                                          {Standard::kValue, revenue.Revenue()},
+                                          {"ecpm", std::to_string(static_cast<std::int64_t>(revenue.Ecpm()))},
+                                          {"ecpm_cumulative", revenue.Revenue()}});
     Log().Debug("Sent ECPM Event to Firebase: {0}; {1} USD; ecpm = {2}", eventName, revenue.Revenue(), revenue.Ecpm());
 }
 
@@ -151,15 +162,18 @@ void CheckAndSendEcpmFirebaseEvent(const AdRevenueDTO& revenue, int threshold, c
 }
 
 void SendCumulativeRevenueEventsToFirebase(int thresholdInCents, double totalInDollars) {
-    auto* firebase = BackEndIf<Firebase>(&LumoraConfig::SendCumulativeRevenueEventsToFirebase, "Sending Cumulative Revenue Events to Firebase is disabled.");
+    auto* firebase = BackEndIf<Firebase>(&LumoraConfig::SendCumulativeRevenueEventsToFirebase,
+                                         "Sending Cumulative Revenue Events to Firebase is disabled.");
     if (!firebase) return;
     const std::string eventName = OssowayUtility::GetCumulativeRevenueEventName(thresholdInCents);
-    firebase->SendCustom(eventName, Engine::ValueMap{{Standard::kCurrency, kCurrency}, {Standard::kValue, totalInDollars}});
+    firebase->SendCustom(eventName,
+                         Engine::ValueMap{{Standard::kCurrency, kCurrency}, {Standard::kValue, totalInDollars}});
     Log().Debug("Sent Cumulative Revenue Event to Firebase: {0}; {1} USD;", eventName, totalInDollars);
 }
 
 void SendCumulativeRevenueEventsToAdjust(int thresholdInCents, double totalInDollars) {
-    auto* adjust = BackEndIf<Adjust>(&LumoraConfig::SendCumulativeRevenueEventsToAdjust, "Sending Cumulative Revenue Events to Adjust is disabled.");
+    auto* adjust = BackEndIf<Adjust>(&LumoraConfig::SendCumulativeRevenueEventsToAdjust,
+                                     "Sending Cumulative Revenue Events to Adjust is disabled.");
     if (!adjust) return;
     const std::string eventName = OssowayUtility::GetCumulativeRevenueEventName(thresholdInCents);
     adjust->SendECPMEvent(eventName, totalInDollars, kCurrency);
@@ -174,8 +188,9 @@ void SendAdDataToFirebase(const AdDTO& ad) {
 }
 
 void SendAdErrorDataToFirebase(const AdDTO& ad, const AdErrorDTO& error) {
-    SendAdEvent("ad_error_data", ad, ad.Tag,
-                {{kAdType, ad.Format}, {"ad_error_type", Engine::EnumName(error.OpType)}, {"ad_error_reason", error.Reason}});
+    SendAdEvent(
+        "ad_error_data", ad, ad.Tag,
+        {{kAdType, ad.Format}, {"ad_error_type", Engine::EnumName(error.OpType)}, {"ad_error_reason", error.Reason}});
 }
 
 void SendAdActionToFirebase(AdAction action, const AdDTO& ad) {

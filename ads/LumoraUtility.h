@@ -24,7 +24,8 @@ void SendRevenueDataToAdjust(const AdDTO& ad, const AdRevenueDTO& revenue);
 void SendRevenueDataToFirebase(const AdDTO& ad, const AdRevenueDTO& revenue);
 /// Adds to the installation's total, and reports the thresholds, in cents, that this takes it to or past.
 void ProcessAndSendCumulativeRevenueEvents(const AdRevenueDTO& revenue, std::span<const int> thresholds);
-void SendCustomRevenueDataToFirebase(std::span<const std::string> eventNames, const AdDTO& ad, const AdRevenueDTO& revenue);
+void SendCustomRevenueDataToFirebase(std::span<const std::string> eventNames, const AdDTO& ad,
+                                     const AdRevenueDTO& revenue);
 
 // Their value is the impression's revenue, not its eCPM.
 void SendEcpmEventsToAdjust(const AdRevenueDTO& revenue, const std::string& eventName);

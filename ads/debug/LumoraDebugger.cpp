@@ -1,5 +1,7 @@
 #include "ads/debug/LumoraDebugger.h"
 
+#include <functional>
+
 #include "engine/core/Text.h"
 
 namespace QuorvaneGames::LumoraModule {
@@ -46,13 +48,16 @@ std::array<LumoraDebugger::Section, AdFormats::kAll.size()> LumoraDebugger::Sect
 
 template <class T>
 void LumoraDebugger::AddSetting(std::string label, T LumoraConfig::*setting, int sortKey) {
-    if (setting) AddOptionalView<T>(std::move(label), [setting] { return *ModuleConfig().*setting; }, nullptr, sortKey);
+    if (setting)
+        AddOptionalView<T>(
+            std::move(label), [setting] { return *ModuleConfig().*setting; }, nullptr, sortKey);
 }
 
 void LumoraDebugger::InitializeRequiredParameters() {
     ModuleDebugger::InitializeRequiredParameters();
     if (const IMediationService* service = Lumora::Service()) {
-        AddRequiredView<bool>(Engine::TypeName(typeid(*service)), [service] { return service->Ready(); }, nullptr, kFirstPriority + 5);
+        AddRequiredView<bool>(
+            Engine::TypeName(typeid(*service)), [service] { return service->Ready(); }, nullptr, kFirstPriority + 5);
     }
     for (const Section& section : Sections()) {
         Records& records = _records[section.ad];
@@ -64,7 +69,8 @@ void LumoraDebugger::InitializeRequiredParameters() {
 
 void LumoraDebugger::InitializeOptionalParameters() {
     for (const Section& section : Sections()) {
-        AddOptionalView<int>(section.Name() + "RetryAttempt", {section.ad, &AdFacade::RetryAttempt}, nullptr, section.first);
+        AddOptionalView<int>(section.Name() + "RetryAttempt", {section.ad, &AdFacade::RetryAttempt}, nullptr,
+                             section.first);
         AddSettingRows(section);
         AddStateRows(section);
         AddRecordRows(section);
@@ -78,7 +84,8 @@ void LumoraDebugger::AddSettingRows(const Section& section) {
     const std::string name = section.Name();
     int key = section.firstSetting;
     AddSetting("AutoLoad" + name + "AfterInit", format.autoLoadAfterInit, key++);
-    if (&format == &AdFormats::kBanner) AddSetting("AutoShowBannerAfterLoad", &LumoraConfig::AutoShowBannerAfterLoad, key++);
+    if (&format == &AdFormats::kBanner)
+        AddSetting("AutoShowBannerAfterLoad", &LumoraConfig::AutoShowBannerAfterLoad, key++);
     AddSetting("AutoLoad" + name + "AfterClose", format.autoLoadAfterClose, key++);
     AddSetting("First" + name + "ShowCap", format.firstShowCap, key++);
     AddSetting(name + "ShowCap", format.showCap, key);
@@ -87,15 +94,19 @@ void LumoraDebugger::AddSettingRows(const Section& section) {
 void LumoraDebugger::AddStateRows(const Section& section) {
     const AdFacade* ad = section.ad;
     int key = section.firstState;
-    AddOptionalView<bool>(section.prefix + "IsLoading", [ad] { return ad->IsLoading(); }, nullptr, key++);
-    AddOptionalView<bool>(section.prefix + "IsLoaded", [ad] { return ad->IsLoaded(); }, nullptr, key++);
-    AddOptionalView<bool>(section.prefix + "IsShowing", [ad] { return ad->IsShowing(); }, nullptr, key++);
+    AddOptionalView<bool>(
+        section.prefix + "IsLoading", [ad] { return ad->IsLoading(); }, nullptr, key++);
+    AddOptionalView<bool>(
+        section.prefix + "IsLoaded", [ad] { return ad->IsLoaded(); }, nullptr, key++);
+    AddOptionalView<bool>(
+        section.prefix + "IsShowing", [ad] { return ad->IsShowing(); }, nullptr, key++);
 
     const auto* cap = dynamic_cast<const IAdCapHandler*>(ad);
     if (!cap) return;
     const auto cooldown = [cap] { return static_cast<float>(std::max(cap->Cooldown(), 0.0)); };
     const auto nextShowTime = [cap] { return Engine::ToText(cap->NextShowTime()); };
-    AddOptionalView<bool>(section.prefix + "IsCapped", [cap] { return cap->IsCapped(); }, nullptr, key++);
+    AddOptionalView<bool>(
+        section.prefix + "IsCapped", [cap] { return cap->IsCapped(); }, nullptr, key++);
     AddOptionalView<float>(section.prefix + "Cooldown", cooldown, nullptr, key++);
     AddOptionalView<std::string>(section.prefix + "NextShowTime", nextShowTime, nullptr, key);
 }
@@ -118,7 +129,8 @@ void LumoraDebugger::AddRecordRows(const Section& section) {
     addField("EcpmInDollar", revenue, &AdRevenueDTO::EcpmInDollar);
 
     const auto addList = [&](const char* name, AdFormat::Setting<LumoraConfig::Thresholds> list) {
-        AddOptionalView<std::string>(section.Name() + name, [list] { return JoinNumbers(*ModuleConfig().*list); }, nullptr, key++);
+        AddOptionalView<std::string>(
+            section.Name() + name, [list] { return JoinNumbers(*ModuleConfig().*list); }, nullptr, key++);
     };
     addList("EcpmEventThresholds", section.ad->Format().ecpmThresholds);
     addList("CumulativeRevenueEventThresholds", section.ad->Format().cumulativeThresholds);
@@ -127,7 +139,8 @@ void LumoraDebugger::AddRecordRows(const Section& section) {
 void LumoraDebugger::AddButtons(const Section& section) {
     int key = section.first + kButtons;
     AddOptionalButton(section.prefix + "Load", {section.ad, &AdFacade::Load}, key++);
-    AddOptionalButton(section.prefix + "Show", [this, ad = section.ad] { Show(*ad); }, key++);
+    AddOptionalButton(
+        section.prefix + "Show", [this, ad = section.ad] { Show(*ad); }, key++);
     if (auto* view = dynamic_cast<PartialScreenFacade*>(section.ad)) {
         AddOptionalButton(section.prefix + "Hide", {view, &PartialScreenFacade::Hide}, key++);
         AddOptionalButton(section.prefix + "Destroy", {view, &PartialScreenFacade::Destroy}, key);
@@ -144,8 +157,10 @@ void LumoraDebugger::AddGeneralRows() {
     AddOptionalButton("OpenDebugMenu", &Lumora::OpenDebugMenu, kDebugMenuKey);
 
     int key = kTestRows;
-    AddOptionalView<std::string>("TestTag", [this] { return _testTag; }, [this](std::string tag) { _testTag = std::move(tag); }, key++);
-    AddOptionalButton("ClearTestTag", [this] { _testTag.clear(); }, key++);
+    AddOptionalView<std::string>(
+        "TestTag", [this] { return _testTag; }, [this](std::string tag) { _testTag = std::move(tag); }, key++);
+    AddOptionalButton(
+        "ClearTestTag", [this] { _testTag.clear(); }, key++);
     AddOptionalView<bool>("FirstSession", &Lumora::FirstSession, nullptr, key);
 
     key = kAnalyticsRows;
@@ -155,7 +170,8 @@ void LumoraDebugger::AddGeneralRows() {
     AddSetting("SendAdRevenueEventsToAdjust", &LumoraConfig::SendAdRevenueEventsToAdjust, key++);
     AddSetting("SendEcpmEventsToFirebase", &LumoraConfig::SendEcpmEventsToFirebase, key++);
     AddSetting("SendAdRevenueEventsToFirebase", &LumoraConfig::SendAdRevenueEventsToFirebase, key);
-    AddSetting("OpenMediationDebuggerOnTestDevices", &LumoraConfig::OpenMediationDebuggerOnTestDevices, kMediationDebuggerKey);
+    AddSetting("OpenMediationDebuggerOnTestDevices", &LumoraConfig::OpenMediationDebuggerOnTestDevices,
+               kMediationDebuggerKey);
 }
 
 }  // namespace QuorvaneGames::LumoraModule

@@ -22,19 +22,25 @@ Utilities::Logger& Log() {
 }  // namespace
 
 DummyBannerAd::DummyBannerAd()
-    : DummyPartialScreenAd({"Dummy Banner", "Dummy Banner", &Config::LoadBannerDelay, &Config::LoadBannerSuccessfully, &Config::ShowBannerSuccessfully}) {}
+    : DummyPartialScreenAd({"Dummy Banner", "Dummy Banner", &Config::LoadBannerDelay, &Config::LoadBannerSuccessfully,
+                            &Config::ShowBannerSuccessfully}) {}
 
 DummyInterstitialAd::DummyInterstitialAd()
-    : DummyFullScreenAd({"Dummy Interstitial", "Dummy Interstitial", &Config::LoadInterstitialDelay, &Config::LoadInterstitialSuccessfully, &Config::ShowInterstitialSuccessfully}) {}
+    : DummyFullScreenAd({"Dummy Interstitial", "Dummy Interstitial", &Config::LoadInterstitialDelay,
+                         &Config::LoadInterstitialSuccessfully, &Config::ShowInterstitialSuccessfully}) {}
 
 DummyRewardedVideoAd::DummyRewardedVideoAd()
-    : DummyFullScreenAd({"Dummy Rewarded Video", "Dummy Rewarded Video", &Config::LoadRewardedVideoDelay, &Config::LoadRewardedVideoSuccessfully, &Config::ShowRewardedVideoSuccessfully, &Config::GiveRewardAfterRewardedVideo}) {}
+    : DummyFullScreenAd({"Dummy Rewarded Video", "Dummy Rewarded Video", &Config::LoadRewardedVideoDelay,
+                         &Config::LoadRewardedVideoSuccessfully, &Config::ShowRewardedVideoSuccessfully,
+                         &Config::GiveRewardAfterRewardedVideo}) {}
 
 DummyAppOpenAd::DummyAppOpenAd()
-    : DummyFullScreenAd({"Dummy App Open", "Dummy AppOpen", &Config::LoadAppOpenDelay, &Config::LoadAppOpenSuccessfully, &Config::ShowAppOpenSuccessfully}) {}
+    : DummyFullScreenAd({"Dummy App Open", "Dummy AppOpen", &Config::LoadAppOpenDelay, &Config::LoadAppOpenSuccessfully,
+                         &Config::ShowAppOpenSuccessfully}) {}
 
 DummyMrecAd::DummyMrecAd()
-    : DummyPartialScreenAd({"Dummy Mrec", "Dummy Mrec", &Config::LoadMrecDelay, &Config::LoadMrecSuccessfully, &Config::ShowMrecSuccessfully}) {}
+    : DummyPartialScreenAd({"Dummy Mrec", "Dummy Mrec", &Config::LoadMrecDelay, &Config::LoadMrecSuccessfully,
+                            &Config::ShowMrecSuccessfully}) {}
 
 void DummyAd::StartDelayedLoad() {
     const int delay = Settings().*_traits.loadDelay;

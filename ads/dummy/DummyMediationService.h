@@ -8,9 +8,10 @@ namespace QuorvaneGames::LumoraModule::Services::Dummy {
 
 /// A mediation service without an SDK, whose every outcome is a setting. It has no load-time hook: choose it by calling
 /// `RegisterToModule` before any other service has registered.
-class DummyMediationService final : public Fenwark::Service<DummyMediationService, Lumora, LumoraConfig, LumoraDebugger>,
-                                    public IMediationService,
-                                    public IAppOpenAdHandler {
+class DummyMediationService final
+    : public Fenwark::Service<DummyMediationService, Lumora, LumoraConfig, LumoraDebugger>,
+      public IMediationService,
+      public IAppOpenAdHandler {
 public:
     void RegisterToModule() override { Lumora::RegisterService(*this); }
 

@@ -83,7 +83,8 @@ void ApplovinMediationService::BuildAds() {
     _banner = std::make_unique<BusinessBannerAd>();
     _interstitial = std::make_unique<Interstitials::BusinessInterstitialAd>();
     _rewardedVideo = std::make_unique<RewardedVideos::BusinessRewardedVideoAd>();
-    for (IAd* ad : std::initializer_list<IAd*>{Banner(), Interstitial(), RewardedVideo(), AppOpen(), Mrec()}) ad->Initialize();
+    for (IAd* ad : std::initializer_list<IAd*>{Banner(), Interstitial(), RewardedVideo(), AppOpen(), Mrec()})
+        ad->Initialize();
 }
 
 }  // namespace QuorvaneGames::LumoraModule::Services::Applovin

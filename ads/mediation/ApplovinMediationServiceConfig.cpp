@@ -15,13 +15,16 @@ void Config::Describe(Engine::Fields<Config>& fields) {
     fields.Add("_androidBannerAdUnitID", &Config::_androidBannerAdUnitID);
     fields.Add("androidFastBanner", &Config::androidFastBanner).With(Remote{"androidFastBanner"});
     fields.Add("androidFastBannerAdUnitId", &Config::androidFastBannerAdUnitId);
-    fields.Add("androidBannerRevenueOptimization", &Config::androidBannerRevenueOptimization).With(Remote{"androidBannerRevenueOptimization"});
+    fields.Add("androidBannerRevenueOptimization", &Config::androidBannerRevenueOptimization)
+        .With(Remote{"androidBannerRevenueOptimization"});
     fields.Add("androidBannerAdUnitIds", &Config::androidBannerAdUnitIds);
     fields.Add("_androidInterstitialAdUnitID", &Config::_androidInterstitialAdUnitID);
-    fields.Add("_androidInterstitialOptimization", &Config::_androidInterstitialOptimization).With(Remote{"androidInterstitialOptimization"});
+    fields.Add("_androidInterstitialOptimization", &Config::_androidInterstitialOptimization)
+        .With(Remote{"androidInterstitialOptimization"});
     fields.Add("_androidInterstitialAdUnitIds", &Config::_androidInterstitialAdUnitIds);
     fields.Add("_androidRewardedVideoAdUnitID", &Config::_androidRewardedVideoAdUnitID);
-    fields.Add("_androidRewardedVideoOptimization", &Config::_androidRewardedVideoOptimization).With(Remote{"androidRewardedVideoOptimization"});
+    fields.Add("_androidRewardedVideoOptimization", &Config::_androidRewardedVideoOptimization)
+        .With(Remote{"androidRewardedVideoOptimization"});
     fields.Add("_androidRewardedVideoAdUnitIds", &Config::_androidRewardedVideoAdUnitIds);
     fields.Add("_androidAppOpenAdUnitID", &Config::_androidAppOpenAdUnitID);
     fields.Add("_androidMrecAdUnitID", &Config::_androidMrecAdUnitID);
@@ -29,20 +32,25 @@ void Config::Describe(Engine::Fields<Config>& fields) {
     fields.Add("_iosBannerAdUnitID", &Config::_iosBannerAdUnitID);
     fields.Add("iosFastBanner", &Config::iosFastBanner).With(Remote{"iosFastBanner"});
     fields.Add("iosFastBannerAdUnitId", &Config::iosFastBannerAdUnitId);
-    fields.Add("iosBannerRevenueOptimization", &Config::iosBannerRevenueOptimization).With(Remote{"iosBannerRevenueOptimization"});
+    fields.Add("iosBannerRevenueOptimization", &Config::iosBannerRevenueOptimization)
+        .With(Remote{"iosBannerRevenueOptimization"});
     fields.Add("iosBannerAdUnitIds", &Config::iosBannerAdUnitIds);
     fields.Add("_iosInterstitialAdUnitID", &Config::_iosInterstitialAdUnitID);
-    fields.Add("_iosInterstitialOptimization", &Config::_iosInterstitialOptimization).With(Remote{"iosInterstitialOptimization"});
+    fields.Add("_iosInterstitialOptimization", &Config::_iosInterstitialOptimization)
+        .With(Remote{"iosInterstitialOptimization"});
     fields.Add("_iosInterstitialAdUnitIds", &Config::_iosInterstitialAdUnitIds);
     fields.Add("_iosRewardedVideoAdUnitID", &Config::_iosRewardedVideoAdUnitID);
-    fields.Add("_iosRewardedVideoOptimization", &Config::_iosRewardedVideoOptimization).With(Remote{"iosRewardedVideoOptimization"});
+    fields.Add("_iosRewardedVideoOptimization", &Config::_iosRewardedVideoOptimization)
+        .With(Remote{"iosRewardedVideoOptimization"});
     fields.Add("_iosRewardedVideoAdUnitIds", &Config::_iosRewardedVideoAdUnitIds);
     fields.Add("_iosAppOpenAdUnitID", &Config::_iosAppOpenAdUnitID);
     fields.Add("_iosMrecAdUnitID", &Config::_iosMrecAdUnitID);
 
     fields.Add("bannerInitialPollDelay", &Config::bannerInitialPollDelay).With(Remote{"bannerInitialPollDelay"});
-    fields.Add("bannerRevenuePollInterval", &Config::bannerRevenuePollInterval).With(Remote{"bannerRevenuePollInterval"});
-    fields.Add("bannerForceSwitchInterval", &Config::bannerForceSwitchInterval).With(Remote{"bannerForceSwitchInterval"});
+    fields.Add("bannerRevenuePollInterval", &Config::bannerRevenuePollInterval)
+        .With(Remote{"bannerRevenuePollInterval"});
+    fields.Add("bannerForceSwitchInterval", &Config::bannerForceSwitchInterval)
+        .With(Remote{"bannerForceSwitchInterval"});
     fields.Add("adForceSwitchInterval", &Config::adForceSwitchInterval).With(Remote{"adForceSwitchInterval"});
 
     fields.Add("_isForChildren", &Config::_isForChildren);
@@ -87,7 +95,8 @@ void Config::Check(const Engine::Reader& reader) {
 }
 
 BannerIdEditing Config::AndroidBanner() {
-    return {androidBannerRevenueOptimization, _androidBannerAdUnitID, androidBannerAdUnitIds, androidFastBanner, androidFastBannerAdUnitId};
+    return {androidBannerRevenueOptimization, _androidBannerAdUnitID, androidBannerAdUnitIds, androidFastBanner,
+            androidFastBannerAdUnitId};
 }
 
 BannerIdEditing Config::IosBanner() {

@@ -36,8 +36,12 @@ public:
 
     bool UseFastBanner() const { return androidFastBanner && !FastBannerId().empty(); }
     bool UseBannerRevenueOptimization() const { return androidBannerRevenueOptimization && !BannerAdUnitIds().empty(); }
-    bool UseInterstitialRevenueOptimization() const { return _androidInterstitialOptimization && !InterstitialAdUnitIds().empty(); }
-    bool UseRewardedVideoRevenueOptimization() const { return _androidRewardedVideoOptimization && !RewardedVideoAdUnitIds().empty(); }
+    bool UseInterstitialRevenueOptimization() const {
+        return _androidInterstitialOptimization && !InterstitialAdUnitIds().empty();
+    }
+    bool UseRewardedVideoRevenueOptimization() const {
+        return _androidRewardedVideoOptimization && !RewardedVideoAdUnitIds().empty();
+    }
     /// One line for each switch that is on and counts as off.
     std::vector<std::string> UnusableSwitches() const;
 

@@ -29,7 +29,8 @@ void BodySolver::Jolt(SceneObject& joint, const Vec3& swing) {
     if (!IsActiveAndEnabled()) return;
     auto spring = std::ranges::find_if(_springs, [&](const Spring& it) { return it.joint == &joint; });
     if (spring == _springs.end()) {
-        spring = _springs.insert(spring, {.joint = &joint, .animated = joint.LocalRotation(), .written = joint.LocalRotation()});
+        spring = _springs.insert(
+            spring, {.joint = &joint, .animated = joint.LocalRotation(), .written = joint.LocalRotation()});
     }
     const Quat parent = joint.Parent() ? joint.Parent()->Rotation() : kNoRotation;
     spring->velocity += glm::inverse(parent) * swing * (AngularRate() / kReach);
@@ -57,7 +58,8 @@ void BodySolver::Advance() {
         const float degrees = glm::length(spring.angle);
         const bool settled = degrees + glm::length(spring.velocity) / rate < kSettledDegrees;
         const bool straight = settled || Normalized(spring.angle) == Vec3(0);
-        spring.joint->SetLocalRotation(straight ? spring.animated : AngleAxis(degrees, Normalized(spring.angle)) * spring.animated);
+        spring.joint->SetLocalRotation(straight ? spring.animated
+                                                : AngleAxis(degrees, Normalized(spring.angle)) * spring.animated);
         spring.written = spring.joint->LocalRotation();
         if (settled) spring.joint = nullptr;
     }

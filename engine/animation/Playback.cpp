@@ -122,7 +122,8 @@ void Playback::TryTransition(Moment moment) {
         if ((holding && transition->from.empty()) || !Allows(*transition, moment)) continue;
         const bool stays = transition->target == _state && !transition->restart && !transition->exit;
         // A bool that stays set restarts its state once a frame, not at every stop as well.
-        if (transition->restart && transition->target == _state && !transition->exit && moment == Moment::Stop) continue;
+        if (transition->restart && transition->target == _state && !transition->exit && moment == Moment::Stop)
+            continue;
 
         for (const AnimatorCondition& condition : transition->conditions) {
             const bool isTrigger = _controller.Parameters()[condition.parameter].kind == ParameterKind::Trigger;
@@ -140,7 +141,8 @@ void Playback::TryTransition(Moment moment) {
 
 bool Playback::Allows(const AnimatorTransition& transition, Moment moment) const {
     if (transition.exit) {
-        const bool due = Loops() ? moment == Moment::Stop && _progress == *transition.exit : _progress >= *transition.exit;
+        const bool due =
+            Loops() ? moment == Moment::Stop && _progress == *transition.exit : _progress >= *transition.exit;
         if (!due) return false;
     }
     return std::ranges::all_of(transition.conditions, [this](const AnimatorCondition& condition) {

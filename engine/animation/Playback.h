@@ -19,8 +19,8 @@ public:
     void Bind(SceneObject& root, const Reader& reader);
     bool IsBound() const { return _rig.has_value(); }
 
-    /// Plays so much time, stopping at each exit time and each end of a pass, so that a long frame takes the same way and
-    /// fires the same events as many short ones. It must be bound.
+    /// Plays so much time, stopping at each exit time and each end of a pass, so that a long frame takes the same way
+    /// and fires the same events as many short ones. It must be bound.
     void Advance(double seconds);
     /// Ends an `Advance` whose event has led here.
     void Interrupt() { _interrupted = true; }

@@ -69,7 +69,8 @@ void Rig::Show(std::size_t clip, float progress, float weight) {
     for (Channel& channel : _channels) {
         if (weight < 1 && channel.kind != Kind::Active) {
             Vec4 gap = channel.held - channel.value;
-            if (channel.kind == Kind::Rotation) gap = {DeltaAngle(0, gap.x), DeltaAngle(0, gap.y), DeltaAngle(0, gap.z), 0};
+            if (channel.kind == Kind::Rotation)
+                gap = {DeltaAngle(0, gap.x), DeltaAngle(0, gap.y), DeltaAngle(0, gap.z), 0};
             channel.value += gap * (1 - weight);
         }
         channel.Write();

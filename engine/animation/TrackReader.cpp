@@ -148,7 +148,8 @@ void ReadAxes(AnimationTrack& track, std::optional<int> only, const Value& value
     for (int axis = only.value_or(0); axis < end; ++axis) {
         std::vector<Vec2> points;
         for (const Key& key : keys) points.emplace_back(key.time, key.value[axis]);
-        track.axes[axis] = AnimationAxis{Extend(std::move(points), loop), ease, loop, options.shift, 1, options.relative};
+        track.axes[axis] =
+            AnimationAxis{Extend(std::move(points), loop), ease, loop, options.shift, 1, options.relative};
     }
 }
 

@@ -69,11 +69,11 @@ std::string StoredTypeOf() {
 
 /// The types whose two functions stand in Codec.cpp. A rotation is three Euler angles; a time span is seconds.
 template <class T>
-concept SimpleField = std::same_as<T, bool> || std::same_as<T, std::uint64_t> || std::same_as<T, float> ||
-                      std::same_as<T, double> || std::same_as<T, std::string> || std::same_as<T, DateTime> ||
-                      std::same_as<T, TimeSpan> || std::same_as<T, Vec2> || std::same_as<T, Vec3> ||
-                      std::same_as<T, Vec4> || std::same_as<T, Quat> || std::same_as<T, Color> ||
-                      std::same_as<T, Value> || std::same_as<T, ValueMap>;
+concept SimpleField =
+    std::same_as<T, bool> || std::same_as<T, std::uint64_t> || std::same_as<T, float> || std::same_as<T, double> ||
+    std::same_as<T, std::string> || std::same_as<T, DateTime> || std::same_as<T, TimeSpan> || std::same_as<T, Vec2> ||
+    std::same_as<T, Vec3> || std::same_as<T, Vec4> || std::same_as<T, Quat> || std::same_as<T, Color> ||
+    std::same_as<T, Value> || std::same_as<T, ValueMap>;
 
 namespace Detail {
 template <class T>
@@ -189,7 +189,8 @@ template <class T>
 struct Codec<Ref<T>> {
     static void Read(Ref<T>& target, const Value& value, const Reader& reader) {
         constexpr auto read = std::is_base_of_v<Asset, T> ? &Detail::ReadAsset : &Detail::ReadSceneReference;
-        Object* found = read(value, reader, typeid(T), [](Object& object) { return dynamic_cast<T*>(&object) != nullptr; });
+        Object* found =
+            read(value, reader, typeid(T), [](Object& object) { return dynamic_cast<T*>(&object) != nullptr; });
         target = found ? Ref<T>(dynamic_cast<T*>(found), *found) : Ref<T>();
     }
     static Value Write(const Ref<T>&) { return {}; }
@@ -199,7 +200,9 @@ template <class T>
 inline constexpr ErasedCodec kErasedCodec{
     typeid(T),
     std::is_enum_v<T>,
-    [](void* target, const Value& value, const Reader& reader) { Codec<T>::Read(*static_cast<T*>(target), value, reader); },
+    [](void* target, const Value& value, const Reader& reader) {
+        Codec<T>::Read(*static_cast<T*>(target), value, reader);
+    },
     [](void* target, const Value& value, const Reader& reader) {
         const std::size_t before = reader.ProblemCount();
         T fresh{};

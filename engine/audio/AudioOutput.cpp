@@ -17,7 +17,8 @@ AudioOutput::~AudioOutput() = default;
 void AudioOutput::OpenDevice() {
     if (_device) return;
     Adopt(AudioDevice::OpenDefault());
-    if (!_device && !std::exchange(_warned, true)) LogWarning("No audio device was found: the game runs without sound.");
+    if (!_device && !std::exchange(_warned, true))
+        LogWarning("No audio device was found: the game runs without sound.");
 }
 
 void AudioOutput::OpenLoopback() {

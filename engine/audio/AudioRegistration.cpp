@@ -1,8 +1,8 @@
 #include "engine/audio/AudioRegistration.h"
 
+#include "engine/assets/Registry.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/assets/Registry.h"
 
 namespace Engine {
 

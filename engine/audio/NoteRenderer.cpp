@@ -93,7 +93,8 @@ float NoteRenderer::Noise() {
     std::uint32_t bits = _noise += kStride;
     bits = (bits ^ (bits >> kHalf)) * kScramble;
     bits = (bits ^ (bits >> kHalf)) * kScramble;
-    return static_cast<float>(static_cast<std::int32_t>(bits)) / static_cast<float>(std::numeric_limits<std::int32_t>::max());
+    return static_cast<float>(static_cast<std::int32_t>(bits)) /
+           static_cast<float>(std::numeric_limits<std::int32_t>::max());
 }
 
 float NoteRenderer::Hertz(float time) {

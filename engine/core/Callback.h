@@ -34,7 +34,8 @@ public:
         if constexpr (std::is_base_of_v<Object, Target>) _life = target->Life();
         Store(method);
         _invoke = [](const Callback& self, Args... args) -> R {
-            return static_cast<R>((static_cast<Target*>(self._target)->*self.Load<Method>())(std::forward<Args>(args)...));
+            return static_cast<R>(
+                (static_cast<Target*>(self._target)->*self.Load<Method>())(std::forward<Args>(args)...));
         };
     }
 

@@ -8,8 +8,8 @@
 #include <typeinfo>
 #include <utility>
 
-// Names as the compiler knows them, for logs and asset data. A name that reaches a stored file, a remote key or a vendor
-// is written out as a string instead, so that renaming the code cannot change it.
+// Names as the compiler knows them, for logs and asset data. A name that reaches a stored file, a remote key or a
+// vendor is written out as a string instead, so that renaming the code cannot change it.
 namespace Engine {
 
 /// A class's name without its namespaces and template arguments.

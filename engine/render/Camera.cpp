@@ -51,7 +51,8 @@ Vec2 Camera::Tangents() const {
     const Vec2 size = Slot<Screen>().Size();
     const float aspect = size.x / size.y;
     const float vertical = HalfTangent(fieldOfView);
-    const float horizontal = std::max(std::min(vertical * aspect, HalfTangent(kWidestAngle)), vertical * kPortraitAspect);
+    const float horizontal =
+        std::max(std::min(vertical * aspect, HalfTangent(kWidestAngle)), vertical * kPortraitAspect);
     return {horizontal, horizontal / aspect};
 }
 

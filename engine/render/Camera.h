@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/render/View.h"
 #include "engine/render/Roster.h"
+#include "engine/render/View.h"
 
 namespace Engine {
 

@@ -34,7 +34,8 @@ void Drawing::Draw() {
     statistics = {};
     _renderer->DrawFrame(*this);
     if (!Slot<Window>().IsShown()) glFinish();
-    statistics.milliseconds = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    statistics.milliseconds =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
 
 Picture Drawing::Capture() {

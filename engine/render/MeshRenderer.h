@@ -31,7 +31,6 @@ public:
 private:
     friend class StillBatch;
 
-
     Ref<Material> _material;
     std::unique_ptr<Material> _ownMaterial;
     /// It changed after being merged into still scenery, and is drawn by itself from then on.

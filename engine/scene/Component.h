@@ -99,7 +99,9 @@ private:
         return Listener(this, std::move(function));
     }
 
-    static constexpr std::uint8_t Bit(Tick tick) { return static_cast<std::uint8_t>(1U << static_cast<unsigned>(tick)); }
+    static constexpr std::uint8_t Bit(Tick tick) {
+        return static_cast<std::uint8_t>(1U << static_cast<unsigned>(tick));
+    }
     void Decline(Tick tick) { _declinedTicks |= Bit(tick); }
     /// Runs whichever of `OnCreate`, `OnEnable` and `OnDisable` its state now calls for.
     void Synchronize();

@@ -203,8 +203,8 @@ void SceneBuilder::ReadFields(const File& file) {
 
 void SceneBuilder::ReportMissingFields() {
     for (const MissingField& missing : std::exchange(_missing, {})) {
- if (!_dormant(*missing.component)) ReportMissing(*missing.field, *missing.reader);
-}
+        if (!_dormant(*missing.component)) ReportMissing(*missing.field, *missing.reader);
+    }
 }
 
 void SceneBuilder::ThrowIfFailed() {
@@ -219,8 +219,8 @@ std::vector<Component*> SceneBuilder::FinishBuilding() {
         root->UpdateActiveFlags();
         root->Visit([&](const SceneObject& object) {
             for (const auto& component : object._components) {
-if (!_dormant(*component)) components.push_back(component.get());
-}
+                if (!_dormant(*component)) components.push_back(component.get());
+            }
         });
     }
     for (Component* component : components) Guarded([&] { component->OnBuilt(); });

@@ -68,7 +68,8 @@ void Interface::Draw(Painter& painter) const {
 void Interface::SortCanvases() const {
     // An insertion sort, because it is stable without allocating.
     for (auto canvas = _canvases.begin(); canvas != _canvases.end(); ++canvas) {
-        const auto place = std::ranges::upper_bound(_canvases.begin(), canvas, (*canvas)->SortOrder(), {}, &Canvas::SortOrder);
+        const auto place =
+            std::ranges::upper_bound(_canvases.begin(), canvas, (*canvas)->SortOrder(), {}, &Canvas::SortOrder);
         std::rotate(place, canvas, canvas + 1);
     }
 }

@@ -24,7 +24,8 @@ void ForEachWidget(const SceneObject& object, Function function) {
 }  // namespace
 
 template <class Enters, class Visit>
-void WidgetWalk::Walk(const SceneObject& object, Look look, const Area& bounds, const Enters& enters, const Visit& visit) {
+void WidgetWalk::Walk(const SceneObject& object, Look look, const Area& bounds, const Enters& enters,
+                      const Visit& visit) {
     look.placement = PlacementOf(object);
     ForEachWidget(object, [&](const Widget& widget) { widget.Modify(look, bounds); });
     if (!enters(look)) return;

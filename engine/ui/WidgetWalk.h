@@ -15,7 +15,8 @@ public:
 private:
     /// `enters` decides, by its look, whether an object and all below it are visited.
     template <class Enters, class Visit>
-    static void Walk(const SceneObject& object, Look look, const Area& bounds, const Enters& enters, const Visit& visit);
+    static void Walk(const SceneObject& object, Look look, const Area& bounds, const Enters& enters,
+                     const Visit& visit);
 };
 
 }  // namespace Engine

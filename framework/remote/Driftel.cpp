@@ -29,7 +29,8 @@ void Driftel::RegisterConfig(const Engine::Ref<Engine::Asset>& asset) {
     if (!Config()) return;
     auto& registered = Config()->ConfigLists;
     if (std::ranges::find(registered, asset) == registered.end()) return registered.push_back(asset);
-    logger.Warning(Concat(Engine::TypeName(typeid(*asset)), " is already registered."));
+    const Engine::Asset& registering = *asset;
+    logger.Warning(Concat(Engine::TypeName(typeid(registering)), " is already registered."));
 }
 
 void Driftel::RegisterService(std::string name, IRemoteSettingsService& service) {
@@ -73,7 +74,8 @@ void Driftel::OnInitialize(Fenwark::ResultCallback setResult) {
 }
 
 void Driftel::InitializeConfig(const Engine::Ref<Engine::Asset>& asset) {
-    Logger().Info("Starting configuration: {0}", Engine::TypeName(typeid(*asset)));
+    const Engine::Asset& configuration = *asset;
+    Logger().Info("Starting configuration: {0}", Engine::TypeName(typeid(configuration)));
     for (const RemoteField& field : RemoteField::AllOf(asset)) {
         const std::string cacheId = field.CacheId();
         LoadOrCreateCache(field);

@@ -5,7 +5,8 @@
 namespace Sdk {
 
 std::string MaxAdInfo::ToString() const {
-    return Engine::Format("{0} ad {1} of unit {2} from {3}, worth {4} USD", format, creativeId, adUnitId, network, revenue);
+    return Engine::Format("{0} ad {1} of unit {2} from {3}, worth {4} USD", format, creativeId, adUnitId, network,
+                          revenue);
 }
 
 std::string MaxErrorInfo::ToString() const {

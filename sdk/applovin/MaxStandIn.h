@@ -32,7 +32,9 @@ public:
     void SetIsAgeRestrictedUser(bool restricted) override { Record("SetIsAgeRestrictedUser", {{"value", restricted}}); }
     void SetMuted(bool muted) override { Record("SetMuted", {{"value", muted}}); }
     void SetVerboseLogging(bool verbose) override { Record("SetVerboseLogging", {{"value", verbose}}); }
-    void SetCreativeDebuggerEnabled(bool enabled) override { Record("SetCreativeDebuggerEnabled", {{"value", enabled}}); }
+    void SetCreativeDebuggerEnabled(bool enabled) override {
+        Record("SetCreativeDebuggerEnabled", {{"value", enabled}});
+    }
     void ShowMediationDebugger() override { Record("ShowMediationDebugger"); }
 
     void LoadAd(const MaxAdUnit& unit) override;

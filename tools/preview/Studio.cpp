@@ -123,9 +123,11 @@ private:
         Drawing& drawing = Slot<Drawing>();
         pictures.push_back(drawing.Capture());
         const Vec3 size = _bounds.Size();
-        fmt::print("{:.60} at {} s, {}: {} triangles and {} draw calls in view; {} triangles in all, {:.2f} x {:.2f} x {:.2f} m\n",
-                   _subject, _seconds, view, drawing.statistics.triangles, drawing.statistics.calls, _triangles, size.x,
-                   size.y, size.z);
+        fmt::print(
+            "{:.60} at {} s, {}: {} triangles and {} draw calls in view; {} triangles in all, {:.2f} x {:.2f} x {:.2f} "
+            "m\n",
+            _subject, _seconds, view, drawing.statistics.triangles, drawing.statistics.calls, _triangles, size.x,
+            size.y, size.z);
     }
 
     const std::string& _subject;
@@ -147,7 +149,8 @@ std::vector<Picture> Photograph(const std::string& subject, const Options& optio
     float elapsed = 0;
     for (const float seconds : options.seconds) {
         const bool posed = !options.state.empty() || !options.clip.empty();
-        for (; !posed && elapsed + kFrameSeconds / 2 < seconds; elapsed += kFrameSeconds) RunFrame(clock, kFrameSeconds);
+        for (; !posed && elapsed + kFrameSeconds / 2 < seconds; elapsed += kFrameSeconds)
+            RunFrame(clock, kFrameSeconds);
         PoseAnimators(options, seconds);
         shoot.TakeAll(seconds);
     }

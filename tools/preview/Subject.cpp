@@ -39,8 +39,9 @@ Ref<Asset> Load(std::string name) {
 void Build(const Asset& asset, const Options& options) {
     Registry engine;
     RegisterEngine(engine);
-    SceneBuilder builder(Slot<Scenes>().Active(),
-                         [&](const Component& component) { return !options.runGame && !engine.Find(typeid(component)); });
+    SceneBuilder builder(Slot<Scenes>().Active(), [&](const Component& component) {
+        return !options.runGame && !engine.Find(typeid(component));
+    });
     SceneObject* root = nullptr;
     if (const auto* scene = dynamic_cast<const SceneAsset*>(&asset)) {
         builder.Build(*scene);
@@ -89,7 +90,8 @@ Bounds SceneBounds() {
     for (const MeshRenderer* renderer : Roster<MeshRenderer>::All()) bounds.Add(renderer->WorldBounds());
     for (const ParticleSystem* system : Roster<ParticleSystem>::All()) {
         for (const Particle& particle : system->Particles()) {
-            const Vec3 center = particle.emitter->local ? system->Owner().TransformPoint(particle.position) : particle.position;
+            const Vec3 center =
+                particle.emitter->local ? system->Owner().TransformPoint(particle.position) : particle.position;
             bounds.Add(Bounds{center - particle.size / 2, center + particle.size / 2});
         }
     }

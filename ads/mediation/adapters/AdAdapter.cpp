@@ -1,5 +1,7 @@
 #include "ads/mediation/adapters/AdAdapter.h"
 
+#include <functional>
+
 #include "ads/mediation/ServiceAccess.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Json.h"

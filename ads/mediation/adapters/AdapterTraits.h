@@ -21,9 +21,12 @@ struct FormatTraits {
 
 inline constexpr FormatTraits kBannerFormat{Sdk::MaxAdFormat::Banner, "BANNER", "Banner ID is invalid", "OnBannerAd"};
 inline constexpr FormatTraits kMrecFormat{Sdk::MaxAdFormat::Mrec, "MREC", "Mrec ID is invalid", "OnMrecAd"};
-inline constexpr FormatTraits kInterstitialFormat{Sdk::MaxAdFormat::Interstitial, "INTER", "Interstitial ID is invalid", "OnInterstitial", "OnInterstitialAdFailedToDisplay"};
-inline constexpr FormatTraits kRewardedFormat{Sdk::MaxAdFormat::Rewarded, "REWARDED", "Rewarded Video ID is invalid", "OnRewardedAd", "OnRewardedAdFailedToDisplay"};
-inline constexpr FormatTraits kAppOpenFormat{Sdk::MaxAdFormat::AppOpen, "APPOPEN", "App Open ID is invalid", "OnAppOpenAd", "OnAppOpenAdFailedToDisplay"};
+inline constexpr FormatTraits kInterstitialFormat{Sdk::MaxAdFormat::Interstitial, "INTER", "Interstitial ID is invalid",
+                                                  "OnInterstitial", "OnInterstitialAdFailedToDisplay"};
+inline constexpr FormatTraits kRewardedFormat{Sdk::MaxAdFormat::Rewarded, "REWARDED", "Rewarded Video ID is invalid",
+                                              "OnRewardedAd", "OnRewardedAdFailedToDisplay"};
+inline constexpr FormatTraits kAppOpenFormat{Sdk::MaxAdFormat::AppOpen, "APPOPEN", "App Open ID is invalid",
+                                             "OnAppOpenAd", "OnAppOpenAdFailedToDisplay"};
 
 /// How one adapter class writes its log lines.
 struct LogStyle {

@@ -29,9 +29,7 @@ void FullScreenAdapter::Handle(const Notice& notice) {
             _isShowing = false;
             FailedToShow.Raise();
             return ReportError(AdOpError::Display, notice.error);
-        case Notice::Kind::RewardReceived:
-            _watched = true;
-            return;
+        case Notice::Kind::RewardReceived: _watched = true; return;
         case Notice::Kind::Hidden:
             _isShowing = false;
             return Closed.Raise(Unit().format != Sdk::MaxAdFormat::Rewarded || std::exchange(_watched, false));

@@ -33,7 +33,8 @@ namespace Interstitials {
 /// Takes the notices of every interstitial, so it cannot run beside another one.
 class InterstitialAd final : public BlockableFullScreenAdapter {
 public:
-    InterstitialAd() : BlockableFullScreenAdapter(kInterstitialFormat, &ApplovinMediationServiceConfig::InterstitialID) {}
+    InterstitialAd()
+        : BlockableFullScreenAdapter(kInterstitialFormat, &ApplovinMediationServiceConfig::InterstitialID) {}
 };
 
 }  // namespace Interstitials

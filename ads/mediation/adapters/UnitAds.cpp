@@ -7,12 +7,14 @@ namespace QuorvaneGames::LumoraModule::Services::Applovin {
 
 namespace {
 
-constexpr LogStyle kUnitBannerStyle{.tag = "[UNITBANNERAD] ", .level = Utilities::LogFlags::Info, .failureLevel = Utilities::LogFlags::Info};
+constexpr LogStyle kUnitBannerStyle{
+    .tag = "[UNITBANNERAD] ", .level = Utilities::LogFlags::Info, .failureLevel = Utilities::LogFlags::Info};
 constexpr LogStyle kUnitInterstitialStyle{.tag = "[UNITINTERAD] ", .detailTag = "[UNITINTERAD] "};
 
 }  // namespace
 
-UnitBannerAd::UnitBannerAd(const std::string& bannerUnitId) : ViewAdapter(kBannerFormat, bannerUnitId, kUnitBannerStyle) {}
+UnitBannerAd::UnitBannerAd(const std::string& bannerUnitId)
+    : ViewAdapter(kBannerFormat, bannerUnitId, kUnitBannerStyle) {}
 
 void UnitBannerAd::Initialize() {
     if (!Initialized()) Say("Initializating Banner: ", AdUnitId());

@@ -13,7 +13,8 @@ using Utilities::Concat;
 
 void ForOtherFormats(void (IApplovinAd::*operation)()) {
     ApplovinMediationService& service = ApplovinMediationService::Instance();
-    for (IAd* ad : std::initializer_list<IAd*>{service.Interstitial(), service.RewardedVideo(), service.AppOpen(), service.Mrec()}) {
+    for (IAd* ad : std::initializer_list<IAd*>{service.Interstitial(), service.RewardedVideo(), service.AppOpen(),
+                                               service.Mrec()}) {
         if (auto* blockable = dynamic_cast<IApplovinAd*>(ad)) (blockable->*operation)();
     }
 }
@@ -74,7 +75,8 @@ void BusinessBannerAd::Destroy() {
 }
 
 void BusinessBannerAd::LoadFastBanner() {
-    Log().Debug("[BANNERBUSINESS] Load request made! Current banner is fast banner. Blocking loading of other ad types");
+    Log().Debug(
+        "[BANNERBUSINESS] Load request made! Current banner is fast banner. Blocking loading of other ad types");
     _fastBannerShown = _fastBanner->Shown.Connect({this, &BusinessBannerAd::FastBannerOnShown});
     InitializeAndLoad(*_fastBanner);
     ForOtherFormats(&IApplovinAd::BlockLoad);
@@ -103,7 +105,8 @@ void BusinessBannerAd::HandOverTo(IAdPartialScreen& successor) {
     Forward(successor, *this);
     Log().Debug(Concat("[BANNERBUSINESS] Unregistered old banner events and registered ", name, " banner events."));
     if (_current->IsShowing()) {
-        Log().Debug(Concat("[BANNERBUSINESS] Old banner was shown with tag ", _adTag, ". Showing ", name, " banner with same tag"));
+        Log().Debug(Concat("[BANNERBUSINESS] Old banner was shown with tag ", _adTag, ". Showing ", name,
+                           " banner with same tag"));
         successor.Show(_adTag);
     }
     const bool livesOn = multi && std::ranges::count(Settings().BannerAdUnitIds(), _fastBanner->AdUnitId()) > 0;

@@ -8,7 +8,8 @@
 
 namespace QuorvaneGames::LumoraModule::Services::Applovin {
 
-/// What the service hands out as its banner: the default banner or the multi-unit one, after the fast banner if that is on.
+/// What the service hands out as its banner: the default banner or the multi-unit one, after the fast banner if that is
+/// on.
 ///
 /// The fast banner goes before everything: its load holds back those of the other formats until it has been shown. Its
 /// successor then loads, and takes over for good.

@@ -40,15 +40,17 @@ Interstitials::BusinessInterstitialAd::BusinessInterstitialAd()
 }
 
 RewardedVideos::BusinessRewardedVideoAd::BusinessRewardedVideoAd()
-    : BusinessFullScreenAd(ChooseRewardedVideo(),
-                           {.initialize = "[REWARDEDBUSINESS] Init request for ad {0}",
-                            .load = "[REWARDEDBUSINESS] Load request for ad {0}",
-                            .show = "[REWARDEDBUSINESS] Show request for ad {0}"},
-                           {.blocked = "[REWARDEDBUSINESS] Loading is blocked! Any load request will be carried out when unblocked",
-                            .unblocked = "[REWARDEDBUSINESS] Loading is no longer blocked!",
-                            .resumed = "[REWARDEDBUSINESS] Load was requested while blocked, load now..."}) {}
+    : BusinessFullScreenAd(
+          ChooseRewardedVideo(),
+          {.initialize = "[REWARDEDBUSINESS] Init request for ad {0}",
+           .load = "[REWARDEDBUSINESS] Load request for ad {0}",
+           .show = "[REWARDEDBUSINESS] Show request for ad {0}"},
+          {.blocked = "[REWARDEDBUSINESS] Loading is blocked! Any load request will be carried out when unblocked",
+           .unblocked = "[REWARDEDBUSINESS] Loading is no longer blocked!",
+           .resumed = "[REWARDEDBUSINESS] Load was requested while blocked, load now..."}) {}
 
-BusinessFullScreenAd::BusinessFullScreenAd(std::unique_ptr<IAdFullScreen> inner, const RequestLines& requestLines, Lines blockLines)
+BusinessFullScreenAd::BusinessFullScreenAd(std::unique_ptr<IAdFullScreen> inner, const RequestLines& requestLines,
+                                           Lines blockLines)
     : LoadBlock(std::move(blockLines)), _current(std::move(inner)), _requestLines(requestLines) {
     Forward(*_current, *this);
 }

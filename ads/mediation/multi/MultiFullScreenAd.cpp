@@ -1,6 +1,7 @@
 #include "ads/mediation/multi/MultiFullScreenAd.h"
 
 #include <algorithm>
+#include <functional>
 #include <limits>
 
 #include "ads/mediation/ServiceAccess.h"
@@ -117,8 +118,8 @@ void MultiFullScreenAd::Select(FullScreenAdapter& unit) {
 bool MultiFullScreenAd::ShouldIncludeAdInSelection(const FullScreenAdapter& unit) const {
     const bool earnsEnough = unit.Revenue() >= _selectedAd->Revenue();
     const bool isDue = SecondsSince(unit.LastShown()) >= Settings().AdForceSwitchInterval();
-    Log().Debug("{0}({1} - {2}) {3} (loaded) ({4} (higher rev) || {5} (time switch)) -> {6}", _traits.tag, unit.AdUnitId(),
-                unit.Revenue(), unit.IsLoaded(), earnsEnough, isDue, earnsEnough || isDue);
+    Log().Debug("{0}({1} - {2}) {3} (loaded) ({4} (higher rev) || {5} (time switch)) -> {6}", _traits.tag,
+                unit.AdUnitId(), unit.Revenue(), unit.IsLoaded(), earnsEnough, isDue, earnsEnough || isDue);
     return unit.IsLoaded() && (earnsEnough || isDue);
 }
 
@@ -127,14 +128,17 @@ double MultiFullScreenAd::OrderAd(const FullScreenAdapter& unit) const {
     if (unit.AdUnitId() != _selectedAd->AdUnitId() || SecondsSince(unit.LastShown()) <= interval) {
         return unit.Revenue() - _selectedAd->Revenue();
     }
-    Log().Debug("{0}{1} {2} is selected and {3} seconds have passed, forcing lowest priority", _traits.scoreTag, _traits.noun, unit.AdUnitId(), interval);
+    Log().Debug("{0}{1} {2} is selected and {3} seconds have passed, forcing lowest priority", _traits.scoreTag,
+                _traits.noun, unit.AdUnitId(), interval);
     return std::numeric_limits<double>::lowest();
 }
 
 void MultiFullScreenAd::LogBanners() const {
     if (!_selectedAd) return Log().Debug(Concat(_traits.tag, "No current ", _traits.noun, "!"));
-    Log().Debug("{0}Current {1} ad unit is {2}, ecpm: {3}", _traits.tag, _traits.noun, _selectedAd->AdUnitId(), _selectedAd->Revenue());
-    for (const auto& unit : _adList) Log().Debug("{0}Banner {1}, ecpm: {2}", _traits.tag, unit->AdUnitId(), unit->Revenue());
+    Log().Debug("{0}Current {1} ad unit is {2}, ecpm: {3}", _traits.tag, _traits.noun, _selectedAd->AdUnitId(),
+                _selectedAd->Revenue());
+    for (const auto& unit : _adList)
+        Log().Debug("{0}Banner {1}, ecpm: {2}", _traits.tag, unit->AdUnitId(), unit->Revenue());
 }
 
 void MultiFullScreenAd::LogRequest(const std::string& line) const {

@@ -13,8 +13,9 @@ namespace QuorvaneGames::LumoraModule::Services::Applovin {
 /// Several units of one full-screen format as one. It is enabled, loaded, loading or showing when any of them is; its
 /// records are the selected one's.
 ///
-/// Each `Show` selects the loaded unit that earns most, among those that earn no less than the last one selected or have
-/// not been shown for the force-switch interval. The last one selected gives way to any other once it is that long ago.
+/// Each `Show` selects the loaded unit that earns most, among those that earn no less than the last one selected or
+/// have not been shown for the force-switch interval. The last one selected gives way to any other once it is that long
+/// ago.
 class MultiFullScreenAd : public AdProxy, public IAdFullScreen, public LoadBlock {
 public:
     struct Traits {

@@ -9,13 +9,16 @@ namespace QuorvaneGames::LumoraModule::Services::Applovin {
 
 using Utilities::Concat;
 
-MultipleBannerAd::MultipleBannerAd(std::span<const std::string> adUnitIds, const std::vector<std::shared_ptr<UnitBannerAd>>& existingBanners) {
+MultipleBannerAd::MultipleBannerAd(std::span<const std::string> adUnitIds,
+                                   const std::vector<std::shared_ptr<UnitBannerAd>>& existingBanners) {
     const Engine::DateTime now = LocalNow();
     for (const auto& banner : existingBanners) _members.push_back({banner, now});
     for (const std::string& id : adUnitIds) {
-        if (std::ranges::count(_members, id, &Member::Id) == 0) _members.push_back({std::make_shared<UnitBannerAd>(id), now});
+        if (std::ranges::count(_members, id, &Member::Id) == 0)
+            _members.push_back({std::make_shared<UnitBannerAd>(id), now});
     }
-    const auto first = std::ranges::find_if(_members, [&](const Member& member) { return existingBanners.empty() || member.banner->IsShowing(); });
+    const auto first = std::ranges::find_if(
+        _members, [&](const Member& member) { return existingBanners.empty() || member.banner->IsShowing(); });
     if (first != _members.end()) _selected = &*first;
 }
 
@@ -80,7 +83,8 @@ Engine::Routine MultipleBannerAd::SelectBannerRoutine() {
 
 void MultipleBannerAd::SelectAdByRevenue() {
     std::vector<Member*> candidates = LoadedMembers();
-    std::ranges::stable_sort(candidates, std::greater(), [](const Member* member) { return member->banner->Revenue(); });
+    std::ranges::stable_sort(candidates, std::greater(),
+                             [](const Member* member) { return member->banner->Revenue(); });
     LogBanners(candidates);
     if (candidates.empty()) return Log().Debug("[MULTIBANNERAD] Empty selection, skip");
 
@@ -100,17 +104,22 @@ std::vector<MultipleBannerAd::Member*> MultipleBannerAd::LoadedMembers() {
 MultipleBannerAd::Member* MultipleBannerAd::Rotate() {
     const float limit = Settings().BannerForceSwitchInterval();
     if (Engine::IsBlank(_selected->Id()) || SecondsSince(_selected->lastShown) < limit) return nullptr;
-    Log().Debug("[MULTIBANNERAD] Banner {0} has been shown for over {1}, forcing switch and selecting the ad that hasn't been shown for the longest time...", _selected->Id(), limit);
+    Log().Debug(
+        "[MULTIBANNERAD] Banner {0} has been shown for over {1}, forcing switch and selecting the ad that hasn't been "
+        "shown for the longest time...",
+        _selected->Id(), limit);
     // Never empty: the selected one is loaded.
     Member* oldest = std::ranges::min(LoadedMembers(), std::less(), &Member::lastShown);
-    Log().Debug("[MULTIBANNERAD] Banner {0} was last shown {1} seconds ago. Selecting...", oldest->Id(), SecondsSince(oldest->lastShown));
+    Log().Debug("[MULTIBANNERAD] Banner {0} was last shown {1} seconds ago. Selecting...", oldest->Id(),
+                SecondsSince(oldest->lastShown));
     return oldest;
 }
 
 void MultipleBannerAd::SwitchTo(Member& next) {
     const bool wasShowing = IsShowing();
     const std::string previousId = _selected ? _selected->Id() : "";
-    Log().Debug(R"([MULTIBANNERAD] Banner "{0}" (was showing: {1}) will be switched with "{2}")", previousId, wasShowing, next.Id());
+    Log().Debug(R"([MULTIBANNERAD] Banner "{0}" (was showing: {1}) will be switched with "{2}")", previousId,
+                wasShowing, next.Id());
     if (wasShowing) {
         Log().Debug(Concat("[MULTIBANNERAD] Hide \"", previousId, "\" and show \"", next.Id(), "\""));
         if (_selected) _selected->banner->Hide();
@@ -132,12 +141,14 @@ void MultipleBannerAd::ShowAlone(Member& member) {
 
 void MultipleBannerAd::LogBanners(std::span<Member* const> candidates) const {
     if (_selected) {
-        Log().Debug("[MULTIBANNERAD] Current banner ad unit is {0}, ecpm: {1}", _selected->Id(), _selected->banner->Revenue());
+        Log().Debug("[MULTIBANNERAD] Current banner ad unit is {0}, ecpm: {1}", _selected->Id(),
+                    _selected->banner->Revenue());
     } else {
         Log().Debug("[MULTIBANNERAD] No current banner!");
     }
     for (const Member* member : candidates) {
-        Log().Debug("[MULTIBANNERAD] Banner {0}, ecpm: {1}, seconds since switch: {2}", member->Id(), member->banner->Revenue(), SecondsSince(member->lastShown));
+        Log().Debug("[MULTIBANNERAD] Banner {0}, ecpm: {1}, seconds since switch: {2}", member->Id(),
+                    member->banner->Revenue(), SecondsSince(member->lastShown));
     }
 }
 

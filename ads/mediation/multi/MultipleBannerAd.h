@@ -16,7 +16,8 @@ namespace QuorvaneGames::LumoraModule::Services::Applovin {
 class MultipleBannerAd final : public AdProxy, public IAdPartialScreen, public LoadBlock {
 public:
     /// The existing banners come first, and an id that one of them has gets no second unit.
-    MultipleBannerAd(std::span<const std::string> adUnitIds, const std::vector<std::shared_ptr<UnitBannerAd>>& existingBanners);
+    MultipleBannerAd(std::span<const std::string> adUnitIds,
+                     const std::vector<std::shared_ptr<UnitBannerAd>>& existingBanners);
 
     /// Some unit has an id.
     bool Enabled() const override;

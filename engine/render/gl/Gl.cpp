@@ -46,7 +46,8 @@ void CountCall(std::size_t triangles) {
 }  // namespace
 
 Program::Program(std::string_view vertexSource, std::string_view fragmentSource, std::string_view prelude)
-    : _name([](GLsizei, GLuint* id) { *id = glCreateProgram(); }, [](GLsizei, const GLuint* id) { glDeleteProgram(*id); }) {
+    : _name([](GLsizei, GLuint* id) { *id = glCreateProgram(); },
+            [](GLsizei, const GLuint* id) { glDeleteProgram(*id); }) {
     Attach(_name.Id(), GL_VERTEX_SHADER, prelude, vertexSource);
     Attach(_name.Id(), GL_FRAGMENT_SHADER, prelude, fragmentSource);
     glLinkProgram(_name.Id());

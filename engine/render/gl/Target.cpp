@@ -22,7 +22,8 @@ void Target::Attach(const Name& buffer, GLenum format, GLenum attachment, int sa
 void Target::CopyTo(GLuint frame) const {
     glBindFramebuffer(GL_READ_FRAMEBUFFER, _frame.Id());
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, frame);
-    glBlitFramebuffer(0, 0, _size.width, _size.height, 0, 0, _size.width, _size.height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glBlitFramebuffer(0, 0, _size.width, _size.height, 0, 0, _size.width, _size.height, GL_COLOR_BUFFER_BIT,
+                      GL_NEAREST);
 }
 
 }  // namespace Engine::Gl

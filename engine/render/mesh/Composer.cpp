@@ -1,6 +1,7 @@
 #include "engine/render/mesh/Composer.h"
 
 #include <algorithm>
+#include <array>
 #include <iterator>
 
 #include "engine/assets/Reader.h"
@@ -58,11 +59,11 @@ struct Scope {
 };
 
 int CountKinds(const MeshPart& part) {
-    return static_cast<int>(std::ranges::count(
-        std::array{part.box.has_value(), part.wedge.has_value(), part.sphere.has_value(), part.plane.has_value(),
-                   !part.cylinder.empty(), !part.lathe.empty(), !part.extrude.empty(), static_cast<bool>(part.mesh),
-                   !part.parts.empty()},
-        true));
+    return static_cast<int>(
+        std::ranges::count(std::array{part.box.has_value(), part.wedge.has_value(), part.sphere.has_value(),
+                                      part.plane.has_value(), !part.cylinder.empty(), !part.lathe.empty(),
+                                      !part.extrude.empty(), static_cast<bool>(part.mesh), !part.parts.empty()},
+                           true));
 }
 
 glm::mat3 MatrixOf(const Quat& rotation, const Vec3& scale) {
@@ -109,7 +110,8 @@ public:
     Faces Build(const MeshPart& part, const Scope& outer, const Reader& reader) {
         if (outer.IsWithin(part)) return Refuse(reader, "the mesh includes itself");
         if (CountKinds(part) != 1) {
-            return Refuse(reader, "expected one of box, wedge, sphere, plane, cylinder, lathe, extrude, mesh and parts");
+            return Refuse(reader,
+                          "expected one of box, wedge, sphere, plane, cylinder, lathe, extrude, mesh and parts");
         }
         if (part.from.has_value() != part.to.has_value()) return Refuse(reader, "from and to go together");
 
@@ -179,8 +181,9 @@ private:
         Pose pose{part.position, part.rotation, part.scale.value};
         if (const std::optional<Repeat>& repeat = part.repeat) {
             pose.position += repeat->scatter * Noise3(scope.seed, 0);
-            pose.rotation = FromEuler(repeat->turn * static_cast<float>(copy) + repeat->tumble * Noise3(scope.seed, 1)) *
-                            pose.rotation;
+            pose.rotation =
+                FromEuler(repeat->turn * static_cast<float>(copy) + repeat->tumble * Noise3(scope.seed, 1)) *
+                pose.rotation;
             pose.scale *= 1 + repeat->resize * Noise(scope.seed, 2);
         }
         Place(faces, MatrixOf(pose.rotation, pose.scale));

@@ -49,7 +49,7 @@ std::vector<Vec3> InsetRing(const std::vector<Vec2>& outline, float inset, float
     const auto inwards = [](Vec2 from, Vec2 to) { return glm::normalize(Vec2(from.y - to.y, to.x - from.x)); };
     std::vector<Vec3> ring;
     for (std::size_t index = 0; index < outline.size(); ++index) {
-        const Vec2 point = outline[index];
+        const Vec2& point = outline[index];
         const Vec2 before = inwards(outline[(index + outline.size() - 1) % outline.size()], point);
         const Vec2 after = inwards(point, outline[(index + 1) % outline.size()]);
         ring.emplace_back(point + (before + after) * inset / std::max(1 + glm::dot(before, after), kLeastMitre), z);
@@ -77,7 +77,8 @@ Faces Box(const Vec3& size, float bevel) {
             const int acrossV = corner | 1 << v;
             const int along = corner | 1 << axis;
             if (corner != acrossU && corner != acrossV) {
-                faces.push_back({point(corner, axis), point(acrossU, axis), point(acrossU | acrossV, axis), point(acrossV, axis)});
+                faces.push_back(
+                    {point(corner, axis), point(acrossU, axis), point(acrossU | acrossV, axis), point(acrossV, axis)});
             }
             if (bevel > 0 && corner != along) {
                 faces.push_back({point(corner, u), point(along, u), point(along, v), point(corner, v)});
@@ -129,8 +130,9 @@ Faces Cylinder(float bottomRadius, float topRadius, float height, float bevel, i
     if (bevel <= 0) return Lathe({{{bottomRadius, -half}, {topRadius, half}}}, sides);
     bevel = std::min(bevel, half);
     const auto rim = [&](float radius) { return std::max(radius - bevel, 0.0F); };
-    return Lathe({{{rim(bottomRadius), -half}, {bottomRadius, bevel - half}, {topRadius, half - bevel}, {rim(topRadius), half}}},
-                 sides);
+    return Lathe(
+        {{{rim(bottomRadius), -half}, {bottomRadius, bevel - half}, {topRadius, half - bevel}, {rim(topRadius), half}}},
+        sides);
 }
 
 Faces Sphere(int sides, int rings) {
@@ -155,16 +157,17 @@ Faces Extrusion(std::vector<Vec2> outline, float depth, float bevel) {
     const float half = depth / 2;
     bevel = std::min(bevel, half);
     if (bevel <= 0) return Loft({InsetRing(outline, 0, -half), InsetRing(outline, 0, half)});
-    return Loft({InsetRing(outline, bevel, -half), InsetRing(outline, 0, bevel - half), InsetRing(outline, 0, half - bevel),
-                 InsetRing(outline, bevel, half)});
+    return Loft({InsetRing(outline, bevel, -half), InsetRing(outline, 0, bevel - half),
+                 InsetRing(outline, 0, half - bevel), InsetRing(outline, bevel, half)});
 }
 
 bool CrossesItself(std::span<const Vec2> outline) {
     const auto straddles = [&](std::size_t edge, std::size_t other) {
-        const Vec2 start = outline[edge];
+        const Vec2& start = outline[edge];
         const Vec2 along = outline[(edge + 1) % outline.size()] - start;
         constexpr float kTolerance = 1e-12F;
-        return Cross(along, outline[other] - start) * Cross(along, outline[(other + 1) % outline.size()] - start) < -kTolerance;
+        return Cross(along, outline[other] - start) * Cross(along, outline[(other + 1) % outline.size()] - start) <
+               -kTolerance;
     };
     for (std::size_t edge = 0; edge < outline.size(); ++edge) {
         for (std::size_t other = edge + 2; other < outline.size(); ++other) {

@@ -35,7 +35,9 @@ std::vector<Triangle> Cut(const Face& face, const Vec3& normal) {
     };
     const auto isEar = [&](const Triangle& ear) {
         const auto blocks = [&](std::uint32_t other) {
-            const auto isCorner = [&](std::uint32_t own) { return face.corners[own].position == face.corners[other].position; };
+            const auto isCorner = [&](std::uint32_t own) {
+                return face.corners[own].position == face.corners[other].position;
+            };
             return std::ranges::none_of(ear, isCorner) && turn(ear[0], ear[1], other) > -kLeastArea &&
                    turn(ear[1], ear[2], other) > -kLeastArea && turn(ear[2], ear[0], other) > -kLeastArea;
         };
@@ -89,7 +91,8 @@ void AddFace(Geometry& geometry, const Face& face, const Vec3& normal, const Smo
 
     const std::vector<Triangle> triangles = Cut(face, normal);
     const bool smooth = face.smoothGroup != 0;
-    if (smooth || std::ranges::all_of(triangles, [&](const Triangle& it) { return glm::dot(normalOf(it), normal) > kFlat; })) {
+    if (smooth ||
+        std::ranges::all_of(triangles, [&](const Triangle& it) { return glm::dot(normalOf(it), normal) > kFlat; })) {
         for (const Triangle& triangle : triangles) {
             for (const std::uint32_t corner : triangle) geometry.indices.push_back(nextIndex() + corner);
         }

@@ -13,7 +13,8 @@ Bitmap WithRim(const Bitmap& bitmap) {
     Bitmap larger(bitmap.width + 2, bitmap.height + 2);
     for (int y = 0; y < larger.height; ++y) {
         for (int x = 0; x < larger.width; ++x) {
-            larger.At(x, y) = bitmap.At(std::clamp(x - 1, 0, bitmap.width - 1), std::clamp(y - 1, 0, bitmap.height - 1));
+            larger.At(x, y) =
+                bitmap.At(std::clamp(x - 1, 0, bitmap.width - 1), std::clamp(y - 1, 0, bitmap.height - 1));
         }
     }
     return larger;

@@ -44,7 +44,8 @@ void OverlayPass::DrawWorldTexts() {
     const float pixelsAtOneMetre = Slot<Screen>().Size().y / (2 * camera->Tangents().y);
     for (const WorldText* text : Slot<Interface>().WorldTexts()) {
         const Vec3 point = camera->WorldToScreenPoint(text->Owner().Position());
-        if (point.z > camera->nearClip) text->DrawAt(*this, Vec2(point), text->WorldHeight() * pixelsAtOneMetre / point.z);
+        if (point.z > camera->nearClip)
+            text->DrawAt(*this, Vec2(point), text->WorldHeight() * pixelsAtOneMetre / point.z);
     }
 }
 
@@ -60,7 +61,8 @@ void OverlayPass::DrawQuad(const Sprite* sprite, float magnification, const Corn
     const Vec2 natural = sprite->Size();
     const float longest = std::max(natural.x, natural.y);
     const float scale = std::min(RasterScale(magnification), static_cast<float>(_atlas->Side()) / 2 / longest);
-    const Atlas::Key key{sprite, 0, sprite->IsScalable() ? std::max(1, static_cast<int>(std::lround(longest * scale))) : 0};
+    const Atlas::Key key{sprite, 0,
+                         sprite->IsScalable() ? std::max(1, static_cast<int>(std::lround(longest * scale))) : 0};
     const Atlas::Entry* entry = _atlas->Find(key);
     if (!entry) entry = Store(key, sprite->Rasterize(key.size, key.size), {});
     if (!entry || entry->extent.IsEmpty()) return;
@@ -73,7 +75,8 @@ void OverlayPass::DrawGlyph(const Glyph& glyph, const Placement& pen, const Colo
     const Vec2 shown = pen.Scale();
     const float scale = RasterScale(std::max(shown.x, shown.y));
     const int size = std::clamp(static_cast<int>(std::lround(glyph.size * scale)), 1, kLargestGlyph);
-    const int outline = glyph.outline > 0 ? std::max(1, static_cast<int>(std::lround(glyph.outline * static_cast<float>(size)))) : 0;
+    const int outline =
+        glyph.outline > 0 ? std::max(1, static_cast<int>(std::lround(glyph.outline * static_cast<float>(size)))) : 0;
     const Atlas::Key key{glyph.font, glyph.code, size, outline};
     const Atlas::Entry* entry = _atlas->Find(key);
     if (!entry) {

@@ -62,7 +62,8 @@ void QuadBatch::Add(const Corners& screen, const Corners& texels, const Color& c
     }
     const Color tint = color * look.tint;
     const std::array bytes{ToByte(tint.r), ToByte(tint.g), ToByte(tint.b), ToByte(tint.a)};
-    for (const std::size_t corner : kTwoTriangles) _vertices.push_back({screen[corner], texels[corner], bytes, look.grey});
+    for (const std::size_t corner : kTwoTriangles)
+        _vertices.push_back({screen[corner], texels[corner], bytes, look.grey});
     _runs.back().count += kTwoTriangles.size();
 }
 

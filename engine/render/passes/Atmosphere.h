@@ -21,7 +21,8 @@ struct Atmosphere {
 
     /// Starts using the program, and sets those uniforms.
     void Apply(const Gl::Program& program, const View& view) const;
-    /// Whether something within those bounds can show. What is lost in the fog has the very colour of the sky behind it.
+    /// Whether something within those bounds can show. What is lost in the fog has the very colour of the sky behind
+    /// it.
     bool Shows(const Bounds& bounds, float fogShare, const View& view) const;
 
     Lighting lighting;

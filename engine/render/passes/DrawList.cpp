@@ -50,7 +50,8 @@ void AddParticle(DrawList::Layer& layer, const Particle& particle, const Pose& o
     const Color color = emitter.endColor ? Lerp(particle.color, *emitter.endColor, life) : particle.color;
 
     if (emitter.mesh) {
-        const Pose pose{position, space.rotation * particle.rotation * AngleAxis(particle.angle, particle.spinAxis), Vec3(size)};
+        const Pose pose{position, space.rotation * particle.rotation * AngleAxis(particle.angle, particle.spinAxis),
+                        Vec3(size)};
         if (view.Sees(emitter.mesh->GetBounds().Placed(pose))) layer.Add({&emitter.mesh->GetGeometry(), pose, {color}});
     } else if (view.Sees(Around(position, size + glm::length(velocity) * emitter.stretch))) {
         Quad& quad = layer.quads.emplace_back(Billboard(particle, position, velocity, size / 2, view));
@@ -78,7 +79,8 @@ void DrawList::Gather(const View& view, const Atmosphere& atmosphere) {
 }
 
 void DrawList::AddHeavens(const View& view, const Lighting& lighting, float distance) {
-    const auto add = [&](const Vec3& direction, float tangent, const Color& color, ParticleShape shape, float additive) {
+    const auto add = [&](const Vec3& direction, float tangent, const Color& color, ParticleShape shape,
+                         float additive) {
         const Vec3 center = view.eye + direction * distance;
         const float radius = tangent * distance;
         if (!view.Sees(Around(center, radius))) return;
@@ -89,11 +91,13 @@ void DrawList::AddHeavens(const View& view, const Lighting& lighting, float dist
         Vec3 direction = Normalized(Modifiers::Noise3(0, star));
         direction.y = std::abs(direction.y);
         const float magnitude = 1 + Modifiers::Noise(1, star) / 2;
-        add(direction, kStarRadius * magnitude, kWhite.WithAlpha(Clamp01(direction.y / kClearSky)), ParticleShape::Glow, 1);
+        add(direction, kStarRadius * magnitude, kWhite.WithAlpha(Clamp01(direction.y / kClearSky)), ParticleShape::Glow,
+            1);
     }
     if (lighting.discSize <= 0) return;
     const float tangent = std::tan(glm::radians(lighting.discSize) / 2);
-    add(lighting.SunDirection(), tangent * kHaloWidths, lighting.discColor.WithAlpha(kHaloAlpha), ParticleShape::Glow, 0);
+    add(lighting.SunDirection(), tangent * kHaloWidths, lighting.discColor.WithAlpha(kHaloAlpha), ParticleShape::Glow,
+        0);
     add(lighting.SunDirection(), tangent, lighting.discColor, ParticleShape::Disc, 0);
 }
 
@@ -133,7 +137,8 @@ void DrawList::AddParticles(const View& view) {
     for (const ParticleSystem* system : Roster<ParticleSystem>::All()) {
         if (system->Particles().empty()) continue;
         Layer& layer = Roster<DrawInFront>::Covers(system->Owner()) ? front : world;
-        for (const Particle& particle : system->Particles()) AddParticle(layer, particle, system->Owner().WorldPose(), view);
+        for (const Particle& particle : system->Particles())
+            AddParticle(layer, particle, system->Owner().WorldPose(), view);
     }
 }
 

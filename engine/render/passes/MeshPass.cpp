@@ -30,7 +30,9 @@ bool CanBeInstanced(const MeshItem& item) {
 }  // namespace
 
 MeshPass::MeshPass()
-    : _plain(MakeProgram("")), _instanced(MakeProgram("#define INSTANCED")), _dissolving(MakeProgram("#define DISSOLVING")) {}
+    : _plain(MakeProgram("")),
+      _instanced(MakeProgram("#define INSTANCED")),
+      _dissolving(MakeProgram("#define DISSOLVING")) {}
 
 void MeshPass::Prepare(const View& view, const Atmosphere& atmosphere, const ShadowMap& shadows) {
     const Lighting& lighting = atmosphere.lighting;
@@ -85,9 +87,11 @@ void MeshPass::DrawOpaque(std::span<MeshItem> items) {
 }
 
 void MeshPass::DrawBlended(std::span<MeshItem> items, const Vec3& eye) {
-    std::ranges::sort(items, std::greater(), [&](const MeshItem& item) { return glm::distance(item.pose.position, eye); });
+    std::ranges::sort(items, std::greater(),
+                      [&](const MeshItem& item) { return glm::distance(item.pose.position, eye); });
     for (const MeshItem& item : items) _batch.Add(item);
-    const bool anyDissolves = std::ranges::any_of(items, [](const MeshItem& item) { return item.surface.dissolve > 0; });
+    const bool anyDissolves =
+        std::ranges::any_of(items, [](const MeshItem& item) { return item.surface.dissolve > 0; });
     DrawJoined(anyDissolves ? _dissolving : _plain);
 }
 

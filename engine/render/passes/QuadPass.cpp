@@ -64,7 +64,8 @@ QuadPass::QuadPass()
 
 void QuadPass::Draw(std::span<Quad> quads, const View& view, const Atmosphere& atmosphere) {
     if (quads.empty()) return;
-    std::ranges::stable_sort(quads, std::greater(), [&](const Quad& quad) { return glm::dot(quad.center, view.forward); });
+    std::ranges::stable_sort(quads, std::greater(),
+                             [&](const Quad& quad) { return glm::dot(quad.center, view.forward); });
     for (const Quad& quad : quads) {
         for (const Vec2& corner : kCorners) {
             _vertices.push_back({quad.center + quad.right * corner.x + quad.up * corner.y, corner,

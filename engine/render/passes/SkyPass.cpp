@@ -29,7 +29,8 @@ void main() { pixel = vec4(SkyColor(normalize(direction).y), 1.0); }
 }  // namespace
 
 SkyPass::SkyPass()
-    : _program(kVertexShader, kFragmentShader, Atmosphere::kShaderPrelude), _triangle(sizeof(Vec2), {{2, GL_FLOAT, 0}}) {
+    : _program(kVertexShader, kFragmentShader, Atmosphere::kShaderPrelude),
+      _triangle(sizeof(Vec2), {{2, GL_FLOAT, 0}}) {
     _triangle.SetVertices(kCorners, GL_STATIC_DRAW);
 }
 

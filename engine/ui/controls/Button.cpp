@@ -38,7 +38,8 @@ void Button::Arrange(const Area& /*bounds*/) {
 void Button::Modify(Look& look, const Area& bounds) const {
     Control::Modify(look, bounds);
     if (_depth == 0 || _pressedScale == 1) return;
-    // Only the picture shrinks: a finger at the rim stays over the button, and the object's scale stays free for tweens.
+    // Only the picture shrinks: a finger at the rim stays over the button, and the object's scale stays free for
+    // tweens.
     const float zoom = Lerp(1.0F, _pressedScale, _depth);
     look.shift = look.shift * zoom + look.Shown().Apply(bounds.Center()) * (1 - zoom);
     look.zoom *= zoom;

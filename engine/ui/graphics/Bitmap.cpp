@@ -17,7 +17,8 @@ Bitmap Bitmap::Take(SDL_Surface* surface) {
 
     Bitmap bitmap(plain->w, plain->h);
     for (int y = 0; y < plain->h; ++y) {
-        std::memcpy(&bitmap.At(0, y), static_cast<const char*>(plain->pixels) + static_cast<std::ptrdiff_t>(y) * plain->pitch,
+        std::memcpy(&bitmap.At(0, y),
+                    static_cast<const char*>(plain->pixels) + static_cast<std::ptrdiff_t>(y) * plain->pitch,
                     static_cast<std::size_t>(plain->w) * sizeof(Pixel));
     }
     for (Pixel& pixel : bitmap.pixels) {
@@ -31,7 +32,8 @@ Bitmap Bitmap::Take(SDL_Surface* surface) {
 Bitmap Bitmap::Cut(int left, int top, int newWidth, int newHeight) const {
     Bitmap piece(newWidth, newHeight);
     for (int y = std::max(0, -top); y < std::min(newHeight, height - top); ++y) {
-        for (int x = std::max(0, -left); x < std::min(newWidth, width - left); ++x) piece.At(x, y) = At(left + x, top + y);
+        for (int x = std::max(0, -left); x < std::min(newWidth, width - left); ++x)
+            piece.At(x, y) = At(left + x, top + y);
     }
     return piece;
 }

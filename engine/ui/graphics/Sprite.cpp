@@ -35,7 +35,8 @@ void Sprite::OnLoad(const Reader& reader) {
     _bytes = Slot<AssetLibrary>().ReadFile(_file);
     _scalable = _file.ends_with(".svg");
     const Bitmap natural = Rasterize(0, 0);
-    if (natural.pixels.empty()) return reader.Fail(fmt::format("\"{}\" is not a picture with a width and a height", _file));
+    if (natural.pixels.empty())
+        return reader.Fail(fmt::format("\"{}\" is not a picture with a width and a height", _file));
     _size = {natural.width, natural.height};
 
     if (const std::size_t found = _bytes.find(kBorderAttribute); _scalable && found != std::string::npos) {

@@ -128,7 +128,8 @@ Font::~Font() = default;
 Font::Glyph Font::GlyphFor(char32_t code) const {
     for (const char32_t candidate : {code, kReplacements[0], kReplacements[1]}) {
         for (const Font* font : std::array<const Font*, 2>{this, _fallback.Get()}) {
-            if (font && font->_face->Has(candidate)) return {font, candidate, ToEms(font->_face->Measure(candidate).advance)};
+            if (font && font->_face->Has(candidate))
+                return {font, candidate, ToEms(font->_face->Measure(candidate).advance)};
         }
     }
     return {this, U'?', ToEms(_face->Measure(U'?').advance)};
@@ -147,12 +148,13 @@ Bitmap Font::Rasterize(char32_t code, int size, int outline, Vec2& topLeft) cons
 }
 
 void Font::OnLoad(const Reader& reader) {
-    for (const std::filesystem::path& folder : {Slot<AssetLibrary>().Folder(), std::filesystem::path(kInstalledFonts)}) {
+    for (const std::filesystem::path& folder :
+         {Slot<AssetLibrary>().Folder(), std::filesystem::path(kInstalledFonts)}) {
         _face = std::make_unique<Face>(folder / _file);
         if (_face->IsOpen()) return;
     }
-    reader.At("file").Fail(fmt::format("there is no font \"{}\" among the assets or in {}; scripts/build installs the fonts",
-                                       _file, kInstalledFonts));
+    reader.At("file").Fail(fmt::format(
+        "there is no font \"{}\" among the assets or in {}; scripts/build installs the fonts", _file, kInstalledFonts));
 }
 
 }  // namespace Engine

@@ -24,8 +24,17 @@ constexpr std::string_view kParagraphGap = "\n<size=55%>\n</size>";
 constexpr std::string_view kHeadingGap = "\n\n";
 
 constexpr std::array<std::pair<std::string_view, std::string_view>, 11> kEntities{{
-    {"&amp;", "&"}, {"&lt;", "<"}, {"&gt;", ">"}, {"&quot;", "\""}, {"&apos;", "'"}, {"&#39;", "'"},
-    {"&nbsp;", "\u00A0"}, {"&copy;", "\u00A9"}, {"&reg;", "\u00AE"}, {"&ndash;", "\u2013"}, {"&mdash;", "\u2014"},
+    {"&amp;", "&"},
+    {"&lt;", "<"},
+    {"&gt;", ">"},
+    {"&quot;", "\""},
+    {"&apos;", "'"},
+    {"&#39;", "'"},
+    {"&nbsp;", "\u00A0"},
+    {"&copy;", "\u00A9"},
+    {"&reg;", "\u00AE"},
+    {"&ndash;", "\u2013"},
+    {"&mdash;", "\u2014"},
 }};
 
 std::string_view DecodeEntity(std::string_view entity) {
@@ -52,7 +61,8 @@ public:
         switch (type) {
             case MD_BLOCK_H:
                 Separate(kHeadingGap);
-                markup += fmt::format("<size={}%><b>{}", kHeadingSizes.at(static_cast<const MD_BLOCK_H_DETAIL*>(detail)->level - 1),
+                markup += fmt::format("<size={}%><b>{}",
+                                      kHeadingSizes.at(static_cast<const MD_BLOCK_H_DETAIL*>(detail)->level - 1),
                                       _headingColor);
                 break;
             case MD_BLOCK_P:
@@ -76,7 +86,8 @@ public:
     void EnterSpan(MD_SPANTYPE type, const void* detail) {
         if (type == MD_SPAN_EM) markup += "<i>";
         if (type == MD_SPAN_STRONG) markup += "<b>";
-        if (type == MD_SPAN_A) markup += LinkTag(static_cast<const MD_SPAN_A_DETAIL*>(detail)->href) + _linkColor + "<u>";
+        if (type == MD_SPAN_A)
+            markup += LinkTag(static_cast<const MD_SPAN_A_DETAIL*>(detail)->href) + _linkColor + "<u>";
     }
 
     void LeaveSpan(MD_SPANTYPE type, const void* /*detail*/) {

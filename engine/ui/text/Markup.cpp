@@ -28,7 +28,8 @@ std::optional<Color> ReadColor(std::string_view text) {
 bool ReadPercentage(std::string_view text, float& factor) {
     int number = 0;
     const char* end = std::from_chars(text.data(), text.data() + text.size(), number).ptr;
-    if (std::string_view(end, text.data() + text.size()) != "%" || number <= 0 || number > kLargestPercentage) return false;
+    if (std::string_view(end, text.data() + text.size()) != "%" || number <= 0 || number > kLargestPercentage)
+        return false;
     factor = static_cast<float>(number) / kPercent;
     return true;
 }

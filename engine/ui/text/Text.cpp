@@ -128,7 +128,8 @@ void Text::Draw(Painter& painter, const Look& look, const Area& bounds) const {
             }
             if (letter.IsBlank()) continue;
             painter.DrawGlyph({letter.glyph.font, letter.glyph.code, letter.size, outline},
-                              {space.Apply(pen), space.right, space.up}, isFace ? face : _style->outlineColor * fade, look);
+                              {space.Apply(pen), space.right, space.up}, isFace ? face : _style->outlineColor * fade,
+                              look);
         }
     };
     if (_style->shadow > 0) drawLayer(_style->outline, _style->shadow, false);

@@ -26,7 +26,8 @@ char32_t TakeCharacter(std::string_view& text) {
 
     char32_t code = lead & (kLeadMask >> length);
     for (std::size_t taken = 1; taken < length; ++taken) {
-        if (text.empty() || std::countl_one(static_cast<unsigned char>(text.front())) != 1) return kReplacementCharacter;
+        if (text.empty() || std::countl_one(static_cast<unsigned char>(text.front())) != 1)
+            return kReplacementCharacter;
         code = (code << kTrailBits) | (static_cast<unsigned char>(text.front()) & kTrailMask);
         text.remove_prefix(1);
     }

@@ -23,7 +23,7 @@ struct GeneralSettingsSaveData;
 struct PlayerStatSummary;
 struct WeaponShopSummary;
 struct WeaponUpgrade;
-struct WeaponUpgradeData;
+class WeaponUpgradeData;
 }  // namespace Game
 
 namespace Tarnholt::Currency {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "game/level/Instances.h"
 #include "game/level/channels/Channels.h"
 

@@ -12,7 +12,7 @@ inline int ScaledHealth(int health, float percent, int levelIndex) {
     const int steps = levelIndex / kLevelsPerStep;
     if (steps <= 0) return health;
     // The percentage is remote data and the index is saved data: neither may make the sum overflow.
-    constexpr double kMost = std::numeric_limits<int>::max() / 2;
+    constexpr double kMost = std::numeric_limits<int>::max() / 2.0;
     const double increase = std::trunc(percent / kPercent * static_cast<float>(health));
     return static_cast<int>(std::clamp(health + steps * increase, -kMost, kMost));
 }

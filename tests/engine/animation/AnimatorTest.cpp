@@ -1,9 +1,8 @@
-#include "engine/animation/Animator.h"
-
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "engine/animation/AnimationClip.h"
+#include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
 #include "engine/assets/AssetLibrary.h"
 #include "engine/assets/Registry.h"
@@ -47,7 +46,8 @@ protected:
             "components": {{"Animator": {{"controller": {}}}, "Lamp": {{}}}},
             "children": [{{"name": "Left", "position": [-1, 2, 0], "scale": 2}},
                          {{"name": "Right", "position": [1, 2, 0]}}, {{"name": "Flash", "active": false}}]
-        }})", controller));
+        }})",
+                                         controller));
         lamp = figure->GetComponent<Lamp>();
         return figure->GetComponent<Animator>();
     }
@@ -104,8 +104,8 @@ TEST_F(AnimatorTest, TracksAreRelativeToTheRestPoseAndDriveFields) {
 }
 
 TEST_F(AnimatorTest, ALoopKeepsItsSpeedThroughItsSeam) {
-    for (const char* keys : {"[[0, 0], [0.25, 1], [0.75, -1]]", "[[0.25, 1], [0.75, -1]]",
-                             "[[0, 0], [0.25, 1], [0.75, -1], [1, 0]]"}) {
+    for (const char* keys :
+         {"[[0, 0], [0.25, 1], [0.75, -1]]", "[[0.25, 1], [0.75, -1]]", "[[0, 0], [0.25, 1], [0.75, -1], [1, 0]]"}) {
         Playing(fmt::format(R"({{"length": 1, "loop": true, "tracks": {{"Left": {{"position.y": {}}}}}}})", keys));
         world.Step(49);
         const float before = Lift();
@@ -183,7 +183,8 @@ TEST_F(AnimatorTest, AnEarlierTransitionHoldsOffLaterOnesAndOnlyRestartReenters)
 
 TEST_F(AnimatorTest, AnEventCanSwapInAControllerWithOtherClips) {
     Testing::World::Define("Gun", std::string(kGun));
-    Testing::World::Define("Other", R"({"base": "Gun", "clips": {"Idle": {"length": 1, "tracks": {"Left": {"position.y": 3}}}}})");
+    Testing::World::Define(
+        "Other", R"({"base": "Gun", "clips": {"Idle": {"length": 1, "tracks": {"Left": {"position.y": 3}}}}})");
     const auto animator = Playing(R"({"length": 0.1, "tracks": {"Left": {"position.y": 1}, "Right": {"scale": 5}},
         "events": [{"at": 0.5, "call": "Mark", "with": "swap"}, {"at": 0.55, "call": "Step"}]})");
     lamp->onMark = [&] { animator->SetController(LoadAsset<AnimatorController>("Other")); };
@@ -196,7 +197,8 @@ TEST_F(AnimatorTest, AnEventCanSwapInAControllerWithOtherClips) {
 }
 
 TEST_F(AnimatorTest, DisablingKeepsThePlaceAndDeactivatingStartsAfresh) {
-    const auto animator = Playing(R"({"length": 1, "tracks": {"Left": {"position.y": {"keys": [[0, 0], [1, 1]], "ease": "Linear"}}}})");
+    const auto animator =
+        Playing(R"({"length": 1, "tracks": {"Left": {"position.y": {"keys": [[0, 0], [1, 1]], "ease": "Linear"}}}})");
     world.Step(10);
     animator->SetEnabled(false);
     world.Step(10);

@@ -1,8 +1,7 @@
-#include "engine/animation/HitReaction.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/animation/BodySolver.h"
+#include "engine/animation/HitReaction.h"
 #include "engine/assets/Registry.h"
 #include "tests/support/World.h"
 
@@ -14,7 +13,9 @@ class Zone : public Component {};
 /// The spine is posed anew in every frame, and the head never.
 class HitReactionTest : public testing::Test {
 protected:
-    void Hit() { figure->GetComponent<HitReaction>()->Hit(*head->GetComponent<Zone>(), kForward, head->Position() + kUp); }
+    void Hit() {
+        figure->GetComponent<HitReaction>()->Hit(*head->GetComponent<Zone>(), kForward, head->Position() + kUp);
+    }
 
     Testing::World world{[](Registry& registry) { registry.Add<Zone>("Zone"); }};
     Ref<SceneObject> figure = world.Spawn(R"({

@@ -1,7 +1,6 @@
-#include "engine/animation/Tween.h"
-
 #include <gtest/gtest.h>
 
+#include "engine/animation/Tween.h"
 #include "engine/animation/TweenAnimation.h"
 #include "engine/assets/Registry.h"
 #include "engine/core/Allocations.h"
@@ -55,7 +54,8 @@ TEST_F(TweenTest, MirroredLoopsComeBackWhateverTheFrameLength) {
 }
 
 TEST_F(TweenTest, AKilledTweenStaysPutAndItsHandleNeverReachesAnother) {
-    const Tween pulse = Tween::Fade(*veil, 0.5F, 1).From(0).SetEase(Ease::Linear).SetLoops(Tween::kEndless, LoopKind::Mirrored);
+    const Tween pulse =
+        Tween::Fade(*veil, 0.5F, 1).From(0).SetEase(Ease::Linear).SetLoops(Tween::kEndless, LoopKind::Mirrored);
     pulse.OnComplete(count);
     world.Step(275);
     pulse.Kill();
@@ -144,7 +144,8 @@ TEST_F(TweenTest, AComponentRestartsFromItsStartUnlessTheValueWasSetSince) {
 }
 
 TEST_F(TweenTest, AComponentDrivesAFieldEachTimeItIsEnabledAndThenCalls) {
-    const auto toast = world.Spawn(R"({"components": {"Veil": {}, "TweenAnimation": {"kind": "Float", "field": "Veil.color.a",
+    const auto toast =
+        world.Spawn(R"({"components": {"Veil": {}, "TweenAnimation": {"kind": "Float", "field": "Veil.color.a",
         "to": 0, "seconds": 0.2, "ease": "Linear", "onComplete": [{"call": "SetActive", "with": false}]}}})");
     for (int showing = 0; showing < 2; ++showing) {
         toast->SetActive(true);

@@ -1,11 +1,10 @@
-#include "engine/audio/AudioClip.h"
-
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include <numeric>
 
 #include "engine/assets/AssetLibrary.h"
+#include "engine/audio/AudioClip.h"
 #include "tests/engine/audio/Listening.h"
 #include "tests/support/World.h"
 
@@ -19,7 +18,8 @@ class AudioClipTest : public testing::Test {
 protected:
     std::vector<float> Render(std::string_view layer, std::string_view options = "") {
         const std::string path = fmt::format("Clip{}", ++_clips);
-        Testing::World::Define(path, fmt::format(R"({{"type": "AudioClip", "length": 1, {} "layers": [{{{}}}]}})", options, layer));
+        Testing::World::Define(
+            path, fmt::format(R"({{"type": "AudioClip", "length": 1, {} "layers": [{{{}}}]}})", options, layer));
         return LoadAsset<AudioClip>(path)->Samples();
     }
     static std::span<const float> Between(const std::vector<float>& samples, double from, double to) {
@@ -40,9 +40,11 @@ TEST_F(AudioClipTest, NotesSoundAtTheirPitchAndTime) {
 }
 
 TEST_F(AudioClipTest, FiltersPickTheirSideOfTwoTones) {
-    for (const auto& [filter, hertz] : {std::pair{R"("hz": 400)", 200}, {R"("kind": "HighPass", "hz": 3000)", 6000},
+    for (const auto& [filter, hertz] : {std::pair{R"("hz": 400)", 200},
+                                        {R"("kind": "HighPass", "hz": 3000)", 6000},
                                         {R"("kind": "BandPass", "hz": 6000, "q": 4)", 6000}}) {
-        const auto samples = Render(fmt::format(R"("wave": "Sine", "pitch": 200, "partials": [[1, 1], [30, 1]], "filters": [{{{}}}])", filter));
+        const auto samples = Render(
+            fmt::format(R"("wave": "Sine", "pitch": 200, "partials": [[1, 1], [30, 1]], "filters": [{{{}}}])", filter));
         EXPECT_NEAR(Hertz(samples), hertz, 10) << filter;
     }
 }
@@ -63,11 +65,13 @@ TEST_F(AudioClipTest, ALoopsOverhangSoundsAtItsStart) {
 
 TEST_F(AudioClipTest, MistakesInARecipeAreNamed) {
     const std::pair<const char*, const char*> cases[] = {
-        {R"("notes": ["A4 H2"])", "H2"},  {R"("wave": "Saw")", "pitch"}, {R"("at": [-1])", "outside"},
-        {R"("notes": ["x x x x x"])", "outside"}, {R"("decay": 0)", "decay"}, {R"("filters": [{"hz": 90, "q": 0}])", "q must"},
+        {R"("notes": ["A4 H2"])", "H2"}, {R"("wave": "Saw")", "pitch"},
+        {R"("at": [-1])", "outside"},    {R"("notes": ["x x x x x"])", "outside"},
+        {R"("decay": 0)", "decay"},      {R"("filters": [{"hz": 90, "q": 0}])", "q must"},
     };
     for (const auto& mistake : cases) {
-        EXPECT_THAT([&] { Render(mistake.first); }, testing::ThrowsMessage<DataError>(testing::HasSubstr(mistake.second)));
+        EXPECT_THAT([&] { Render(mistake.first); },
+                    testing::ThrowsMessage<DataError>(testing::HasSubstr(mistake.second)));
     }
 }
 

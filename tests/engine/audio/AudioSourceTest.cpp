@@ -1,11 +1,10 @@
-#include "engine/audio/AudioSource.h"
-
 #include <gmock/gmock.h>
 
 #include <cstdlib>
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioOutput.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Time.h"
 #include "engine/scene/Application.h"
 #include "tests/engine/audio/Listening.h"

@@ -33,6 +33,11 @@ void FrameLoop::RunFrame() {
     runPhases(Phase::AfterPhysics, Phase::Draw);
 }
 
+void StepFrame(VirtualClock& clock, TimeSpan span) {
+    clock.Advance(span);
+    Slot<FrameLoop>().RunFrame();
+}
+
 TimeSpan FrameLoop::FramePeriod() const {
     return FromSeconds(1.0 / times.targetFrameRate);
 }

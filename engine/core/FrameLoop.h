@@ -8,6 +8,8 @@
 
 namespace Engine {
 
+class VirtualClock;
+
 /// The steps of a frame, in order.
 enum class Phase {
     Platform,   ///< Window events, network transfers.
@@ -62,5 +64,8 @@ private:
     std::array<Event<>, static_cast<std::size_t>(Phase::Draw) + 1> _phases;
     double _unsteppedTime = 0;
 };
+
+/// Moves a virtual clock on by so much and runs the running runtime's frame: how tests and playtests play.
+void StepFrame(VirtualClock& clock, TimeSpan span);
 
 }  // namespace Engine

@@ -66,8 +66,7 @@ void World::Define(std::string_view path, std::string json) {
 
 void World::Step(int frames, double secondsEach) {
     for (int frame = 0; frame < frames; ++frame) {
-        _clock->Advance(FromSeconds(secondsEach));
-        Slot<FrameLoop>().RunFrame();
+        StepFrame(*_clock, FromSeconds(secondsEach));
     }
 }
 

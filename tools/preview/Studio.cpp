@@ -38,8 +38,7 @@ constexpr std::string_view kEmptyScene = "preview/Empty";
 constexpr std::string_view kFloor = "preview/Floor";
 
 void RunFrame(VirtualClock& clock, float seconds) {
-    clock.Advance(FromSeconds(seconds));
-    Slot<FrameLoop>().RunFrame();
+    StepFrame(clock, FromSeconds(seconds));
 }
 
 void ClearStage() {

@@ -1,0 +1,267 @@
+#include "app/playtest/Playtest.h"
+
+#include <fmt/format.h>
+
+#include <chrono>
+#include <cstdio>
+#include <mutex>
+
+#include "app/Registration.h"
+#include "app/playtest/Monkey.h"
+#include "app/playtest/Player.h"
+#include "app/playtest/Trace.h"
+#include "engine/assets/AssetLibrary.h"
+#include "engine/assets/Registry.h"
+#include "engine/core/Allocations.h"
+#include "engine/core/FrameLoop.h"
+#include "engine/core/Log.h"
+#include "engine/core/Names.h"
+#include "engine/platform/Files.h"
+#include "engine/platform/Platform.h"
+#include "engine/platform/Reachability.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Drawing.h"
+#include "engine/scene/Application.h"
+#include "engine/scene/Scenes.h"
+#include "game/level/Tags.h"
+#include "game/level/channels/Channels.h"
+#include "game/level/loading/LevelManager.h"
+#include "game/level/loop/GameManager.h"
+#include "game/level/player/PlayerHealth.h"
+#include "game/level/zombies/Zombie.h"
+
+namespace App::Playtest {
+
+using namespace Engine;
+namespace Channels = Tarnholt::Events::Channels;
+
+namespace {
+
+/// Game-clock seconds that one level may take, retries and everything between levels included.
+constexpr double kLevelSeconds = 900;
+/// Of the day that the first run over a data folder plays.
+constexpr DateTime::Parts kFirstDay{.year = 2026, .month = 3, .day = 4};
+constexpr int kStartHour = 10;
+/// Seconds that a screen must stand still before its picture is taken, so that it has finished coming in.
+constexpr double kScreenSettleSeconds = 0.8;
+
+using Milliseconds = std::chrono::duration<double, std::milli>;
+
+/// The day after the one in the data folder's day file, or the first day; and the file then holds it.
+DateTime TakeDay(const std::filesystem::path& dataFolder) {
+    const Files files;
+    const std::filesystem::path file = dataFolder / kDayFile;
+    DateTime day = DateTime::From(kFirstDay, DateTime::Kind::Utc);
+    if (const auto text = files.Read(file)) {
+        DateTime::Parts parts;
+        char end = 0;
+        if (std::sscanf(text->c_str(), "%d-%d-%d%c", &parts.year, &parts.month, &parts.day, &end) < 3 ||
+            (end != 0 && end != '\n')) {
+            throw std::runtime_error(fmt::format("{}: \"{}\" is not a day such as 2026-03-04", file.string(), *text));
+        }
+        day = DateTime::From(parts, DateTime::Kind::Utc) + std::chrono::hours(24);
+    }
+    const DateTime::Parts parts = day.Split();
+    files.Write(file, fmt::format("{:04}-{:02}-{:02}\n", parts.year, parts.month, parts.day));
+    return day + std::chrono::hours(kStartHour);
+}
+
+template <class Channel>
+Ref<Channel> LoadChannel(std::string_view path) {
+    return LoadAsset<Channel>(path);
+}
+
+int Ask(std::string_view channel) {
+    return LoadChannel<Channels::IntReturnEventChannelSO>(channel)->RaiseEvent();
+}
+
+/// Watches the run: wins, deaths, the level's starts, the trace, and the pictures.
+class Watcher {
+public:
+    Watcher(const Options& options, Report& report) : _options(options), _report(report) {
+        _wins = LoadChannel<Channels::VoidEventChannelSO>("channels/Level#Complete")->Connect([this] {
+            ++_report.levelsWon;
+        });
+        _ready = LoadChannel<Channels::VoidEventChannelSO>("channels/Level#TapToPlayReady")->Connect([this] {
+            if (_sawMenu) return;
+            _sawMenu = true;
+            _report.levelIndexAtStart = Ask("channels/Level#IndexRequest");
+            _report.currencyAtStart = Ask("channels/Wallet#CashRequest");
+        });
+    }
+
+    void AfterFrame(const Player& player, double now) {
+        const auto game = Game::Tags::Find<Game::GameManager>(Game::Tags::kGameController);
+        const auto level = Game::Tags::Find<Game::LevelManager>(Game::Tags::kLevelManager);
+        const auto health = game ? game->PlayerHealth() : Ref<Game::PlayerHealth>();
+
+        const bool alive = health && health->IsPlayerAlive();
+        if (_alive && !alive && game && game->levelLoad) ++_report.deaths;
+        _alive = alive;
+
+        const bool started = level && level->levelStart;
+        if (started && !_started) _report.objectsOutsideLevel.push_back(ObjectsOutside(level->Owner()));
+        _started = started;
+
+        _trace.Add(health ? health->OnPlayerHealthRequested() : -1);
+        if (const Ref<Camera> camera = Camera::Main()) _trace.Add(camera->Owner().Position());
+        for (const Ref<Game::Zombie>& zombie : Slot<Scenes>().FindAll<Game::Zombie>()) {
+            _trace.Add(zombie->Owner().Position());
+        }
+        _report.trace = _trace.Value();
+
+        if (!_options.shotsFolder.empty()) TakePictures(player, game, now);
+    }
+
+private:
+    static std::size_t ObjectsOutside(SceneObject& levelObject) {
+        std::size_t within = 0;
+        levelObject.Visit([&](const SceneObject&) { ++within; });
+        return Slot<Scenes>().ObjectCount() - within;
+    }
+
+    void TakePictures(const Player& player, const Ref<Game::GameManager>& game, double now) {
+        const std::string& screen = player.Seen().Summary();
+        if (screen != _screen) {
+            _screen = screen;
+            _screenSince = now;
+            _screenShot = false;
+        }
+        if (!_screenShot && now - _screenSince >= kScreenSettleSeconds && player.Seen().Offered().size() > 0 &&
+            !player.Fighting()) {
+            _screenShot = true;
+            const SeenButton& first = *player.Seen().Offered().front();
+            Save(fmt::format("{}-{}", first.screen, first.name));
+        }
+        // A stage is shown once the player has arrived there and the fight is on.
+        const int stage = game && game->levelLoad && player.Fighting() ? game->levelIndex * 100 + game->index : -1;
+        if (stage >= 0 && stage != _stage) Save(fmt::format("level{:02}-stage{}", game->levelIndex, game->index + 1));
+        if (stage >= 0) _stage = stage;
+    }
+
+    void Save(std::string_view what) {
+        std::string name = fmt::format("{:04}-{}", ++_pictures, what);
+        std::ranges::replace_if(
+            name, [](char c) { return !std::isalnum(static_cast<unsigned char>(c)) && c != '-'; }, '_');
+        Slot<Drawing>().Capture().SavePng(_options.shotsFolder / (name + ".png"));
+    }
+
+    const Options& _options;
+    Report& _report;
+    Subscription _wins;
+    Subscription _ready;
+    bool _sawMenu = false;
+    bool _alive = false;
+    bool _started = false;
+    Trace _trace;
+    std::string _screen;
+    double _screenSince = 0;
+    bool _screenShot = true;
+    int _stage = -1;
+    int _pictures = 0;
+};
+
+/// Prints warnings, errors and exceptions, and keeps the last two kinds.
+void WatchLogs(Report& report, std::mutex& mutex) {
+    Slot<Log>().Written.Subscribe([&report, &mutex](LogKind kind, std::string_view line) {
+        if (kind == LogKind::Info) return;
+        const std::string text = fmt::format("{}: {}\n", EnumName(kind), line);
+        std::fwrite(text.data(), 1, text.size(), stderr);
+        if (kind == LogKind::Warning) return;
+        const std::scoped_lock lock(mutex);
+        report.problems.push_back(text.substr(0, text.size() - 1));
+    });
+}
+
+}  // namespace
+
+Report Play(const Options& options) {
+    const DateTime start = TakeDay(options.dataFolder);
+    Report report;
+    std::mutex logMutex;
+    Runtime runtime;
+    WatchLogs(report, logMutex);
+    VirtualClock& clock =
+        ProvideVirtualPlatform(runtime, {options.dataFolder, options.assetsFolder, options.seed}, start);
+    if (options.offline) Slot<Reachability>().Force(NetworkReachability::NotReachable);
+    Slot<Screen>().SetSize(options.size);
+    report.drew = !options.shotsFolder.empty();
+    if (report.drew) {
+        std::filesystem::create_directories(options.shotsFolder);
+        Slot<Drawing>().StartOffscreen();
+    }
+    RegisterEverything(Slot<Registry>());
+
+    Monkey monkey(options.seed ^ 0x6d6f6e6b6579ULL, options.offline);
+    Player player(options.seed, !options.offline);
+    Watcher watcher(options, report);
+    Slot<Application>().Launch();
+
+    const auto now = [&] { return ToSeconds(clock.Monotonic()); };
+    const double monkeyEnd = options.monkeySeconds;
+    bool monkeying = monkeyEnd > 0;
+    double lastProgress = monkeyEnd;
+    int wins = 0;
+    while (true) {
+        if (monkeying && now() >= monkeyEnd) {
+            monkey.Finish();
+            monkeying = false;
+        }
+        if (monkeying) {
+            monkey.Act(now());
+        } else {
+            if (report.levelsWon >= options.levels) player.StopBeforeNextLevel();
+            player.Act(now());
+        }
+        if (!monkeying && player.WaitsAtNextLevel()) break;
+
+        const bool fight = !monkeying && player.Fighting();
+        const std::uint64_t allocationsBefore = AllocationCount();
+        const auto before = std::chrono::steady_clock::now();
+        StepFrame(clock, Slot<FrameLoop>().FramePeriod());
+        const Milliseconds spent = std::chrono::steady_clock::now() - before;
+        const std::uint64_t allocations = AllocationCount() - allocationsBefore;
+        if (fight) {
+            report.frameMs.push_back(spent.count());
+            report.allocations.push_back(allocations);
+        }
+        if (report.drew) {
+            Drawing& drawing = Slot<Drawing>();
+            const auto drawStart = std::chrono::steady_clock::now();
+            drawing.Draw();
+            if (fight) report.drawMs.push_back(Milliseconds(std::chrono::steady_clock::now() - drawStart).count());
+            report.drawCallsMax = std::max(report.drawCallsMax, drawing.statistics.calls);
+            report.trianglesMax = std::max(report.trianglesMax, drawing.statistics.triangles);
+        }
+        watcher.AfterFrame(player, now());
+
+        if (report.levelsWon != wins) {
+            wins = report.levelsWon;
+            fmt::print("won {} of {} levels, after {:.0f} s of game clock; {} deaths so far\n", wins, options.levels,
+                       now() - lastProgress, report.deaths);
+            lastProgress = now();
+        }
+        if (now() - lastProgress > kLevelSeconds) {
+            const auto game = Game::Tags::Find<Game::GameManager>(Game::Tags::kGameController);
+            report.stuck = fmt::format(
+                "stuck for {} s of game time after {} of {} levels won: at level {} ({}), on the screen with {}, "
+                "waiting for {}",
+                kLevelSeconds, report.levelsWon, options.levels, Ask("channels/Level#IndexRequest"),
+                game ? (game->levelLoad ? fmt::format("stage {} of {}", game->index + 1, game->stageCount)
+                                        : std::string("between fights"))
+                     : fmt::format("in scene {}", Slot<Scenes>().Active().Name()),
+                player.Seen().Summary(), player.Doing());
+            break;
+        }
+    }
+    report.levelIndex = Ask("channels/Level#IndexRequest");
+    report.currency = Ask("channels/Wallet#CashRequest");
+    Slot<Application>().Quit();
+    report.errors = Slot<Log>().Count(LogKind::Error);
+    report.exceptions = Slot<Log>().Count(LogKind::Exception);
+    report.peakRssMb = PeakResidentMegabytes();
+    const std::scoped_lock lock(logMutex);
+    return report;
+}
+
+}  // namespace App::Playtest

@@ -1,0 +1,34 @@
+#include <gmock/gmock.h>
+
+#include "app/playtest/Playtest.h"
+#include "engine/platform/Platform.h"
+#include "engine/platform/TemporaryFolder.h"
+
+namespace Testing {
+namespace {
+
+using namespace App::Playtest;
+
+Report PlayOneLevel(std::uint64_t seed) {
+    const Engine::TemporaryFolder data;
+    return Play(
+        {.levels = 1, .dataFolder = data.Path(), .assetsFolder = Engine::ExecutableFolder() / "assets", .seed = seed});
+}
+
+TEST(Playtest, WinsALevelByTouchAndItsTraceFollowsTheSeed) {
+    const Report first = PlayOneLevel(7);
+    EXPECT_EQ(first.stuck, "");
+    EXPECT_EQ(first.levelsWon, 1);
+    EXPECT_EQ(first.levelIndex, first.levelIndexAtStart + 1);
+    EXPECT_EQ(first.objectsOutsideLevel.size(), 1U);
+    EXPECT_FALSE(first.frameMs.empty()) << "it fought";
+    // The ads refuse an interstitial within a minute of the first launch, and say so in the error log: that is all
+    // that may be there.
+    EXPECT_THAT(first.problems, testing::Each(testing::HasSubstr("Can't show interstitial. Wait")));
+
+    EXPECT_EQ(PlayOneLevel(7).trace, first.trace);
+    EXPECT_NE(PlayOneLevel(8).trace, first.trace);
+}
+
+}  // namespace
+}  // namespace Testing

@@ -29,8 +29,7 @@ class AdsTest : public ::testing::Test {
 protected:
     using Lumora = QuorvaneGames::LumoraModule::Lumora;
 
-    static constexpr std::string_view kLumoraSettings =
-        R"({"LogFlags": "All", "SendAdRevenueEventsToAdjust": true})";
+    static constexpr std::string_view kLumoraSettings = R"({"LogFlags": "All", "SendAdRevenueEventsToAdjust": true})";
 
     /// One call that the mediation stand-in received, in the order of all of them.
     struct MaxCall {
@@ -117,8 +116,9 @@ protected:
     /// How many such calls of a format came before a position.
     static int CallsBefore(int position, std::string_view call, std::string_view format) {
         const std::vector<MaxCall> calls = MaxCalls();
-        return static_cast<int>(std::count_if(calls.begin(), calls.begin() + std::min<std::size_t>(position, calls.size()),
-                                              [&](const MaxCall& made) { return made.call == call && made.format == format; }));
+        return static_cast<int>(
+            std::count_if(calls.begin(), calls.begin() + std::min<std::size_t>(position, calls.size()),
+                          [&](const MaxCall& made) { return made.call == call && made.format == format; }));
     }
     static int CountCalls(std::string_view call, std::string_view adUnitId) {
         return static_cast<int>(std::ranges::count_if(
@@ -127,10 +127,9 @@ protected:
 
     /// The Firebase events of that name, and the Adjust events of that token, sent in this runtime.
     static int FirebaseEvents(std::string_view name) {
-        return static_cast<int>(std::ranges::count_if(FrameworkWorld::Calls("firebaseAnalytics", "LogEvent"),
-                                                      [name](const Engine::ValueMap& call) {
-                                                          return call.At("name") == Engine::Value(name);
-                                                      }));
+        return static_cast<int>(std::ranges::count_if(
+            FrameworkWorld::Calls("firebaseAnalytics", "LogEvent"),
+            [name](const Engine::ValueMap& call) { return call.At("name") == Engine::Value(name); }));
     }
     static int AdjustEvents(std::string_view token) {
         return static_cast<int>(std::ranges::count_if(
@@ -162,7 +161,8 @@ private:
             Engine::Slot<Sdk::Journal>().Written.Connect([this](const Sdk::JournalEntry& entry) {
                 if (entry.sdk != "applovin") return;
                 const auto text = [&entry](std::string_view key) {
-                    const std::string* text = entry.arguments.Has(key) ? entry.arguments.At(key).If<std::string>() : nullptr;
+                    const std::string* text =
+                        entry.arguments.Has(key) ? entry.arguments.At(key).If<std::string>() : nullptr;
                     return text ? *text : std::string();
                 };
                 const std::scoped_lock lock(mutex);

@@ -46,19 +46,17 @@ TEST_P(DummyService, ServesEachOutcomeOfItsSettings) {
     Lumora::RewardedVideo().Show([&] { heard.emplace_back("watched"); }, [&] { heard.emplace_back("aborted"); },
                                  "Rewarded_Test");
     EXPECT_THAT(heard, testing::ElementsAre(GetParam().heard));
-    EXPECT_EQ(world.Count(Engine::LogKind::Info, GetParam().line) +
-                  world.Count(Engine::LogKind::Error, GetParam().line),
-              1);
+    EXPECT_EQ(
+        world.Count(Engine::LogKind::Info, GetParam().line) + world.Count(Engine::LogKind::Error, GetParam().line), 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    EachOutcome, DummyService,
-    testing::Values(Outcome{"Watched", "{}", "watched", "Dummy Rewarded Video Closed"},
-                    Outcome{"NoReward", R"({"GiveRewardAfterRewardedVideo": false})", "aborted",
-                            "Dummy Rewarded Video Closed"},
-                    Outcome{"FailsToShow", R"({"ShowRewardedVideoSuccessfully": false})", "aborted",
-                            "Dummy Rewarded Video is failed to be shown"}),
-    [](const testing::TestParamInfo<Outcome>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(EachOutcome, DummyService,
+                         testing::Values(Outcome{"Watched", "{}", "watched", "Dummy Rewarded Video Closed"},
+                                         Outcome{"NoReward", R"({"GiveRewardAfterRewardedVideo": false})", "aborted",
+                                                 "Dummy Rewarded Video Closed"},
+                                         Outcome{"FailsToShow", R"({"ShowRewardedVideoSuccessfully": false})",
+                                                 "aborted", "Dummy Rewarded Video is failed to be shown"}),
+                         [](const testing::TestParamInfo<Outcome>& info) { return std::string(info.param.name); });
 
 class DummyStart : public AdsTest {
 protected:

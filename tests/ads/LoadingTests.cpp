@@ -70,23 +70,23 @@ TEST_P(BackOff, RetriesWaitLongerAndLongerOneAtATime) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    EachKind, BackOff,
-    testing::Values(NoFill{"OneInterstitial", R"({"adUnits": {"interstitial": {"noFill": true}}})", "InterstitialAd"},
-                    NoFill{"SeveralInterstitials",
-                           R"({"remote": {"androidInterstitialOptimization": true},
+INSTANTIATE_TEST_SUITE_P(EachKind, BackOff,
+                         testing::Values(NoFill{"OneInterstitial", R"({"adUnits": {"interstitial": {"noFill": true}}})",
+                                                "InterstitialAd"},
+                                         NoFill{"SeveralInterstitials",
+                                                R"({"remote": {"androidInterstitialOptimization": true},
                                "adUnits": {"interstitial": {"noFill": true}, "interstitial-high": {"noFill": true}}})",
-                           "InterstitialAd"},
-                    NoFill{"SeveralRewardedVideos",
-                           R"({"remote": {"androidRewardedVideoOptimization": true},
+                                                "InterstitialAd"},
+                                         NoFill{"SeveralRewardedVideos",
+                                                R"({"remote": {"androidRewardedVideoOptimization": true},
                                "adUnits": {"rewarded": {"noFill": true}, "rewarded-high": {"noFill": true}}})",
-                           "RewardedVideoAd"},
-                    NoFill{"SeveralBanners",
-                           R"({"remote": {"androidBannerRevenueOptimization": true},
+                                                "RewardedVideoAd"},
+                                         NoFill{"SeveralBanners",
+                                                R"({"remote": {"androidBannerRevenueOptimization": true},
                                "adUnits": {"banner": {"noFill": true}, "banner-high": {"noFill": true},
                                            "banner-fast": {"noFill": true}}})",
-                           "BannerAd"}),
-    [](const testing::TestParamInfo<NoFill>& info) { return std::string(info.param.name); });
+                                                "BannerAd"}),
+                         [](const testing::TestParamInfo<NoFill>& info) { return std::string(info.param.name); });
 
 class Retries : public AdsTest {};
 
@@ -112,7 +112,6 @@ TEST_F(Retries, WaitInGameTimeAndStartAgainAfterASuccess) {
     const std::size_t before = log.Of("InterstitialAd").size();
     ASSERT_TRUE(world.RunUntil([&] { return log.Of("InterstitialAd").size() > before; }, 10));
     EXPECT_EQ(log.Of("InterstitialAd").back().delay, 2);
-
 }
 
 class Reconnecting : public AdsTest {};
@@ -121,17 +120,22 @@ class Reconnecting : public AdsTest {};
 TEST_F(Reconnecting, ReloadsWhatIsMissingOnly) {
     Boot();
     ASSERT_TRUE(world.RunUntil(
-        [] { return Lumora::Banner().IsShowing() && Lumora::Interstitial().IsLoaded() && Lumora::RewardedVideo().IsLoaded(); },
+        [] {
+            return Lumora::Banner().IsShowing() && Lumora::Interstitial().IsLoaded() &&
+                   Lumora::RewardedVideo().IsLoaded();
+        },
         20));
     const RetryLog log(world.Clock());
     world.SetOnline(false);
     ASSERT_TRUE(world.RunUntil([this] { return world.Count(Engine::LogKind::Info, "Game is OFFLINE") == 1; }, 5));
     Lumora::Interstitial().Show("Interstitial_Test");
     CloseFullScreen();
-    ASSERT_TRUE(world.RunUntil([] { return Lumora::Interstitial().ErrorData() &&
-                                           Lumora::Interstitial().ErrorData()->OpType ==
-                                               QuorvaneGames::LumoraModule::AdOpError::Load; },
-                               5));
+    ASSERT_TRUE(world.RunUntil(
+        [] {
+            return Lumora::Interstitial().ErrorData() &&
+                   Lumora::Interstitial().ErrorData()->OpType == QuorvaneGames::LumoraModule::AdOpError::Load;
+        },
+        5));
     const int attempts = Lumora::Interstitial().RetryAttempt();
     world.Run(10);
     EXPECT_TRUE(log.Of("InterstitialAd").empty());

@@ -18,7 +18,9 @@ using QuorvaneGames::OssowayModule::OssowayUtility;
 class Revenue : public AdsTest {
 protected:
     // No banner, so that interstitials alone earn.
-    Revenue() { Configure(R"({"LogFlags": "All", "SendAdRevenueEventsToAdjust": true, "AutoLoadBannerAfterInit": false})"); }
+    Revenue() {
+        Configure(R"({"LogFlags": "All", "SendAdRevenueEventsToAdjust": true, "AutoLoadBannerAfterInit": false})");
+    }
 
     /// Each interstitial earns 60 cents, an eCPM of 600 dollars.
     void BeforeBoot() override { world.OverrideSdk(R"({"adUnits": {"interstitial": {"revenue": 0.6}}})"); }
@@ -103,10 +105,10 @@ TEST_F(Thresholds, AreCheckedAgainstTheEventTable) {
 
     const auto revenue = LumoraConfig::ValidateCumulativeRevenueEvents({50, 7});
     EXPECT_EQ(revenue.type, Type::Error);
-    EXPECT_EQ(revenue.message,
-              "These events are missing in Ossoway.Events:\n" + OssowayUtility::GetCumulativeRevenueEventName(7) +
-                  "\n\nThese events are missing in Ossoway.Events:\n" +
-                  OssowayUtility::GetCumulativeRevenueCountEventName(7));
+    EXPECT_EQ(revenue.message, "These events are missing in Ossoway.Events:\n" +
+                                   OssowayUtility::GetCumulativeRevenueEventName(7) +
+                                   "\n\nThese events are missing in Ossoway.Events:\n" +
+                                   OssowayUtility::GetCumulativeRevenueCountEventName(7));
 }
 
 }  // namespace

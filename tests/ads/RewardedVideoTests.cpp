@@ -20,7 +20,8 @@ protected:
 // Once a loaded video has been asked to show, one of its two callbacks runs, once, while the game is still paused.
 TEST_P(RewardedVideo, ExactlyOneCallbackRuns) {
     const Case test = GetParam();
-    if (test.ending == Ending::FailedToDisplay) world.OverrideSdk(R"({"adUnits": {"rewarded": {"failToDisplay": true}}})");
+    if (test.ending == Ending::FailedToDisplay)
+        world.OverrideSdk(R"({"adUnits": {"rewarded": {"failToDisplay": true}}})");
     Boot();
     ASSERT_TRUE(world.RunUntil([] { return Lumora::RewardedVideo().IsLoaded(); }, 20));
 

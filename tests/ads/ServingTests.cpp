@@ -60,16 +60,17 @@ TEST_P(Serving, ABannerComesAloneAndFullScreenAdsShowAndClose) {
 
 std::vector<Switches> AllSwitches() {
     std::vector<Switches> all;
-    for (int bits = 0; bits < 16; ++bits) all.push_back({(bits & 1) != 0, (bits & 2) != 0, (bits & 4) != 0, (bits & 8) != 0});
+    for (int bits = 0; bits < 16; ++bits)
+        all.push_back({(bits & 1) != 0, (bits & 2) != 0, (bits & 4) != 0, (bits & 8) != 0});
     return all;
 }
 
 INSTANTIATE_TEST_SUITE_P(EachSwitch, Serving, testing::ValuesIn(AllSwitches()),
                          [](const testing::TestParamInfo<Switches>& info) {
                              std::string name;
-                             for (const bool on : {info.param.fastBanner, info.param.bannerOptimization,
-                                                   info.param.interstitialOptimization,
-                                                   info.param.rewardedVideoOptimization}) {
+                             for (const bool on :
+                                  {info.param.fastBanner, info.param.bannerOptimization,
+                                   info.param.interstitialOptimization, info.param.rewardedVideoOptimization}) {
                                  name += on ? "On" : "Off";
                              }
                              return name;
@@ -96,8 +97,8 @@ TEST_F(EmptyIds, ASwitchWithoutIdsCountsAsOffWithOneLine) {
         EXPECT_EQ(world.Count(Engine::LogKind::Error, line), 1) << line;
     }
     ASSERT_TRUE(world.RunUntil([] { return BannersOnScreen() == std::vector<std::string>{"banner"}; }, 20));
-    ASSERT_TRUE(world.RunUntil(
-        [] { return Lumora::Interstitial().IsLoaded() && Lumora::RewardedVideo().IsLoaded(); }, 20))
+    ASSERT_TRUE(
+        world.RunUntil([] { return Lumora::Interstitial().IsLoaded() && Lumora::RewardedVideo().IsLoaded(); }, 20))
         << "the other formats are not held back for good";
     EXPECT_EQ(FirstCall("LoadAd", "interstitial"), FirstCall("LoadAd", "", "Interstitial"));
 }

@@ -6,6 +6,7 @@
 namespace {
 
 thread_local std::uint64_t allocations = 0;
+thread_local std::uint64_t bytes = 0;
 
 }  // namespace
 
@@ -13,11 +14,16 @@ std::uint64_t Engine::AllocationCount() {
     return allocations;
 }
 
+std::uint64_t Engine::AllocatedBytes() {
+    return bytes;
+}
+
 // A sanitizer brings its own operators, and tells a hook of each allocation instead.
 #if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
 
-extern "C" void __sanitizer_malloc_hook(const volatile void* /*memory*/, std::size_t /*size*/) {
+extern "C" void __sanitizer_malloc_hook(const volatile void* /*memory*/, std::size_t size) {
     ++allocations;
+    bytes += size;
 }
 
 #else
@@ -25,6 +31,7 @@ extern "C" void __sanitizer_malloc_hook(const volatile void* /*memory*/, std::si
 // The array and no-throw forms call these.
 void* operator new(std::size_t size) {
     ++allocations;
+    bytes += size;
     if (void* memory = std::malloc(size > 0 ? size : 1)) return memory;
     throw std::bad_alloc();
 }

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "engine/core/Allocations.h"
 #include "engine/core/Json.h"
 #include "engine/formats/Nrbf.h"
 #include "engine/platform/Files.h"
@@ -12,6 +13,10 @@ namespace {
 using namespace std::string_literals;
 using testing::HasSubstr;
 using testing::ThrowsMessage;
+
+/// What reading may cost at most, however the input lies about its size.
+constexpr std::size_t kMemoryForAnyInput = std::size_t{4} << 20U;
+constexpr std::size_t kMemoryForEachByte = 1024;
 
 std::string Sample(std::string_view name) {
     return Files().Read(Testing::TestData(name)).value();
@@ -138,8 +143,10 @@ TEST(Nrbf, RefusesUnsoundGraphs) {
         {Stream(Array(1, 1) + "\x08\x0d" + Int(-1) + Int(-1)), "year 9999"},
         {keyTwice, "one key twice"},
     };
-    for (const auto& unsound : cases) {
-        EXPECT_THAT([&] { Nrbf::Read(unsound.first); }, ThrowsMessage<Nrbf::Error>(HasSubstr(unsound.second)));
+    for (const auto& [bytes, words] : cases) {
+        const std::uint64_t before = AllocatedBytes();
+        EXPECT_THAT([&] { Nrbf::Read(bytes); }, ThrowsMessage<Nrbf::Error>(HasSubstr(words)));
+        EXPECT_LE(AllocatedBytes() - before, kMemoryForAnyInput + bytes.size() * kMemoryForEachByte) << words;
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <chrono>
 
+#include "engine/core/Allocations.h"
 #include "engine/navigation/NavMeshAgent.h"
 #include "tests/game/level/Fight.h"
 
@@ -40,11 +41,20 @@ void MeasureFight(benchmark::State& state, Seconds (*clock)()) {
     fight.Press();
     for (int frame = 0; frame < kWarmUpFrames; ++frame) fight.AimAt(Fight::ChestOf(*target));
 
+    std::uint64_t allocations = 0;
+    int framesThatAllocate = 0;
     for (auto _ : state) {
+        const std::uint64_t allocationsBefore = Engine::AllocationCount();
         const Seconds before = clock();
         fight.AimAt(Fight::ChestOf(*target));
         state.SetIterationTime((clock() - before).count());
+        const std::uint64_t made = Engine::AllocationCount() - allocationsBefore;
+        allocations += made;
+        framesThatAllocate += made > 0 ? 1 : 0;
     }
+    // A typical frame allocates nothing when fewer than half of them do.
+    state.counters["allocations"] = {static_cast<double>(allocations), benchmark::Counter::kAvgIterations};
+    state.counters["allocating_frames"] = {static_cast<double>(framesThatAllocate), benchmark::Counter::kAvgIterations};
 }
 
 void FightFrame(benchmark::State& state) {

@@ -13,12 +13,12 @@ PlayerDataManager::PlayerDataManager()
     : _logger{.Flags = GameConfig::CurrentLogFlags(), .Prefix = "PlayerDataManager"} {}
 
 bool PlayerDataManager::Has(std::string_view key) {
-    const Vaultra* store = StoreFor("returning false for ", key);
+    const Vaultra* store = StoreFor("Vaultra is null, returning false for ", key);
     return store && store->Has(key);
 }
 
 void PlayerDataManager::Save() {
-    if (Vaultra* store = StoreFor("couldn't save ", "vaultra")) store->Save();
+    if (Vaultra* store = StoreFor("Vaultra is null, couldn't save vaultra")) store->Save();
 }
 
 void PlayerDataManager::OnInitialize(Fenwark::ResultCallback setResult) {
@@ -40,9 +40,9 @@ void PlayerDataManager::OnStoreError(VaultraModule::VaultraError error) {
     _logger.Error("Error loading vaultra: {0}", error);
 }
 
-Vaultra* PlayerDataManager::StoreFor(std::string_view consequence, std::string_view key) {
+Vaultra* PlayerDataManager::StoreFor(std::string_view complaint, std::string_view key) {
     PlayerDataManager& self = Instance();
-    if (!self._vaultra) self._logger.Error(QuorvaneGames::Utilities::Concat("Vaultra is null, ", consequence, key));
+    if (!self._vaultra) self._logger.Error(QuorvaneGames::Utilities::Concat(complaint, key));
     return self._vaultra.get();
 }
 

@@ -18,12 +18,12 @@ public:
     /// T is the type that the key was written with.
     template <class T>
     static T Get(std::string_view key, T defaultValue) {
-        const VaultraModule::Vaultra* store = StoreFor("returning defaultValue for ", key);
+        const VaultraModule::Vaultra* store = StoreFor("Vaultra is null, returning defaultValue for ", key);
         return store ? store->Get<T>(key, std::move(defaultValue)) : defaultValue;
     }
     template <class T>
     static void Set(std::string_view key, const T& value) {
-        if (VaultraModule::Vaultra* store = StoreFor("couldn't save ", key)) store->Set(key, value);
+        if (VaultraModule::Vaultra* store = StoreFor("Vaultra is null, couldn't save ", key)) store->Set(key, value);
     }
     static bool Has(std::string_view key);
     static void Save();
@@ -32,7 +32,7 @@ private:
     void OnInitialize(Fenwark::ResultCallback setResult) override;
     void OnStoreError(VaultraModule::VaultraError error);
     /// Null, after an error line that ends in these words, until the store is open.
-    static VaultraModule::Vaultra* StoreFor(std::string_view consequence, std::string_view key);
+    static VaultraModule::Vaultra* StoreFor(std::string_view complaint, std::string_view key = {});
 
     std::unique_ptr<VaultraModule::Vaultra> _vaultra;
     QuorvaneGames::Utilities::Logger _logger;

@@ -130,8 +130,11 @@ void Driftel::AllServicesInitialized() {
 void Driftel::Sync(const RemoteField& field) {
     const Provider* provider = ProviderOf(field.Key());
     if (!provider) return;
-    Logger().Debug("Remote setting field \"{0}\" is provided by {1}{2}", field.Key(), provider->name,
-                   LateInitialized() ? " [LATE INITIALIZE - CACHE UPDATE ONLY]" : "");
+    if (LateInitialized())
+        Logger().Debug("Remote setting field \"{0}\" is provided by {1} [LATE INITIALIZE - CACHE UPDATE ONLY]",
+                       field.Key(), provider->name);
+    else
+        Logger().Debug("Remote setting field \"{0}\" is provided by {1}", field.Key(), provider->name);
 
     Engine::ValueMap& cache = Cache().storedValues;
     const std::string cacheId = field.CacheId();

@@ -69,7 +69,7 @@ void Vaultra::Open(VaultraErrorHandler onError, bool autosave) {
     try {
         blob = ReadBlob();
     } catch (const std::exception& error) {
-        return ReportCorruption("deserialization", error);
+        return ReportCorruption("Error raised at deserialization process {0}", error);
     }
     if (blob.empty()) return Engine::LogInfo("Vaultra : No save file found. Creating new one.");
     storedValues = FromDecryptedBytes(blob);
@@ -88,7 +88,7 @@ Engine::ValueMap Vaultra::FromDecryptedBytes(std::string_view bytes) const {
     try {
         return VaultraUtils::Deserialize(Encryptor::Decrypt(bytes));
     } catch (const std::exception& error) {
-        ReportCorruption("deserialization", error);
+        ReportCorruption("Error raised at deserialization process {0}", error);
         return {};
     }
 }
@@ -97,13 +97,13 @@ std::string Vaultra::ToEncryptedBytes(const Engine::ValueMap& value) const {
     try {
         return Encryptor::Encrypt(VaultraUtils::Serialize(value));
     } catch (const std::exception& error) {
-        ReportCorruption("serialization", error);
+        ReportCorruption("Error raised at serialization process {0}", error);
         return {};
     }
 }
 
-void Vaultra::ReportCorruption(std::string_view process, const std::exception& error) const {
-    Engine::LogInfo(Engine::Format("Error raised at {0} process {1}", process, error));
+void Vaultra::ReportCorruption(std::string_view line, const std::exception& error) const {
+    Engine::LogInfo(Engine::Format(line, error));
     _errorCallback(VaultraError::CorruptedFile);
 }
 

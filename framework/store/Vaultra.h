@@ -77,7 +77,7 @@ private:
 
     void Open(VaultraErrorHandler onError, bool autosave);
     void SetValue(std::string_view key, Engine::Value value);
-    void ReportCorruption(std::string_view process, const std::exception& error) const;
+    void ReportCorruption(std::string_view line, const std::exception& error) const;
 
     VaultraErrorHandler _errorCallback;
     bool _autoSave = false;

@@ -40,11 +40,12 @@ void FirebaseRemoteConfigService::OnInitialize(Fenwark::ResultCallback setResult
 
 Engine::Routine FirebaseRemoteConfigService::ConfigureFirebase() {
     try {
-        co_await Attempt(&FirebaseRemoteConfigService::SetConfigSettings, "SetConfigSettings");
-        co_await Attempt(&FirebaseRemoteConfigService::SetDefaults, "SetDefaults");
+        co_await Attempt(&FirebaseRemoteConfigService::SetConfigSettings, "Error occured while SetConfigSettings");
+        co_await Attempt(&FirebaseRemoteConfigService::SetDefaults, "Error occured while SetDefaults");
         _firebaseDefaultConfigReady = !_abortActivation;
-        co_await Attempt(&FirebaseRemoteConfigService::Fetch, "Fetch");
-        if (!_abortActivation) co_await Attempt(&FirebaseRemoteConfigService::ActivateFirebase, "ActivateFirebase");
+        co_await Attempt(&FirebaseRemoteConfigService::Fetch, "Error occured while Fetch");
+        if (!_abortActivation)
+            co_await Attempt(&FirebaseRemoteConfigService::ActivateFirebase, "Error occured while ActivateFirebase");
         Logger().Info("Initialization complete...");
         Finish(Result::Initialized);
     } catch (const std::exception& error) {
@@ -53,13 +54,13 @@ Engine::Routine FirebaseRemoteConfigService::ConfigureFirebase() {
     }
 }
 
-Engine::Routine FirebaseRemoteConfigService::Attempt(Step step, const char* name) {
+Engine::Routine FirebaseRemoteConfigService::Attempt(Step step, const char* failure) {
     try {
         const Engine::Pending<> task = (this->*step)();
         co_await task;
     } catch (const std::exception& error) {
         Engine::LogException(error);
-        Abort(std::string("Error occured while ") + name);
+        Abort(failure);
     }
 }
 

@@ -25,7 +25,7 @@ private:
 
     Engine::Routine ConfigureFirebase();
     /// A step that fails aborts the start; the following ones still run.
-    Engine::Routine Attempt(Step step, const char* name);
+    Engine::Routine Attempt(Step step, const char* failure);
     Engine::Pending<> SetConfigSettings();
     Engine::Pending<> SetDefaults();
     Engine::Pending<> Fetch();

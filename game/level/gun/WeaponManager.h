@@ -31,6 +31,10 @@ class WeaponManager : public Engine::Component, public Tarnholt::StatSystem::ISt
 public:
     enum class AmmoTypes { _5_56, _7_62, _9mm, _45cal, _12ga };
     using StatKind = Engine::Ref<Tarnholt::StatSystem::StatType::StatTypeSO>;
+    /// The tracers, the blood splashes and the damage numbers are pools of one kind.
+    using BulletPool = EffectPool;
+    using BloodPool = EffectPool;
+    using HitTextPool = EffectPool;
 
     static constexpr std::string_view kWeaponDownTrigger = "WeaponDown";
 
@@ -172,9 +176,9 @@ private:
     int _ammo45cal = 0;
     int _ammo12ga = 0;
 
-    std::vector<EffectPool> _bulletPool;
-    std::vector<EffectPool> _bloodPool;
-    std::vector<EffectPool> _hitTextPool;
+    std::vector<BulletPool> _bulletPool;
+    std::vector<BloodPool> _bloodPool;
+    std::vector<HitTextPool> _hitTextPool;
 };
 
 }  // namespace Game

@@ -33,31 +33,47 @@ void SettingsManager::OnCreate() {
 }
 
 void SettingsManager::OnEnable() {
-    Listen(_onSensitivityRequest, &SettingsManager::Sensititivity);
+    Listen(_onSensitivityRequest, &SettingsManager::OnSensitivityRequest);
 }
 
 void SettingsManager::SetSound(bool on) {
     _settingsData.soundStatus = on;
-    TriggerSettingsChange();
-    _onSoundUpdated->RaiseEvent(on);
+    TriggerSoundChange();
 }
 
 void SettingsManager::SetMusic(bool on) {
     _settingsData.musicStatus = on;
-    TriggerSettingsChange();
-    _onMusicUpdated->RaiseEvent(on);
+    TriggerMusicChange();
 }
 
 void SettingsManager::SetVibration(bool on) {
     _settingsData.vibrationStatus = on;
-    TriggerSettingsChange();
-    _onVibrationUpdated->RaiseEvent(on);
+    TriggerVibrationChange();
 }
 
 void SettingsManager::UpdateSensitivity(float sensitivity) {
     _settingsData.sensitivity = sensitivity;
+    TriggerSensitivityUpdate();
+}
+
+void SettingsManager::TriggerSoundChange() const {
     TriggerSettingsChange();
-    _onSensitivityUpdated->RaiseEvent(sensitivity);
+    _onSoundUpdated->RaiseEvent(Sound());
+}
+
+void SettingsManager::TriggerMusicChange() const {
+    TriggerSettingsChange();
+    _onMusicUpdated->RaiseEvent(Music());
+}
+
+void SettingsManager::TriggerVibrationChange() const {
+    TriggerSettingsChange();
+    _onVibrationUpdated->RaiseEvent(Vibration());
+}
+
+void SettingsManager::TriggerSensitivityUpdate() const {
+    TriggerSettingsChange();
+    _onSensitivityUpdated->RaiseEvent(Sensititivity());
 }
 
 void SettingsManager::TriggerSettingsChange() const {

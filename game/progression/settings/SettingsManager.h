@@ -46,7 +46,12 @@ private:
     void SetSound(bool on);
     void SetMusic(bool on);
     void SetVibration(bool on);
+    void TriggerSoundChange() const;
+    void TriggerMusicChange() const;
+    void TriggerVibrationChange() const;
+    void TriggerSensitivityUpdate() const;
     void TriggerSettingsChange() const;
+    float OnSensitivityRequest() const { return Sensititivity(); }
 
     GeneralSettingsSaveData _settingsData;
     Engine::Ref<Channels::BoolEventChannelSO> _onSoundUpdated;

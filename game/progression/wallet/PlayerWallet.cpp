@@ -18,10 +18,10 @@ void PlayerWallet::Describe(Engine::Fields<PlayerWallet>& fields) {
 }
 
 void PlayerWallet::OnEnable() {
-    Listen(_onCurrencyValueRequested, &PlayerWallet::GetCurrencyValue);
-    Listen(_onAddToCurrencyValue, &PlayerWallet::Add);
-    Listen(_onRemoveFromPlayerCurrency, &PlayerWallet::Remove);
-    Listen(_haveEnoughMoneyCheck, &PlayerWallet::HaveEnough);
+    Listen(_onCurrencyValueRequested, &PlayerWallet::OnCurrencyValueRequested);
+    Listen(_onAddToCurrencyValue, &PlayerWallet::OnAddCurrencyValue);
+    Listen(_onRemoveFromPlayerCurrency, &PlayerWallet::RemoveFromPlayerCurrency);
+    Listen(_haveEnoughMoneyCheck, &PlayerWallet::PlayerHasEnoughCurrency);
     Listen(_onAvailableCurrencyRequested, &PlayerWallet::OnAvailableCurrencyRequested);
 }
 

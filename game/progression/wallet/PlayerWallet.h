@@ -20,6 +20,14 @@ private:
     void OnEnable() override;
     void OnStart() override { Add(_currencyTypeSO, _initialValue); }
     void OnCurrencyUpdated(Channels::CurrencyKind currency, int value) override;
+    int OnCurrencyValueRequested(Channels::CurrencyKind currencyType) const { return GetCurrencyValue(currencyType); }
+    void OnAddCurrencyValue(Channels::CurrencyKind currencyType, int value) { Add(currencyType, value); }
+    bool RemoveFromPlayerCurrency(Channels::CurrencyKind currencyType, int value) {
+        return Remove(currencyType, value);
+    }
+    bool PlayerHasEnoughCurrency(Channels::CurrencyKind currencyType, int value) const {
+        return HaveEnough(currencyType, value);
+    }
     /// The amount of the first currency.
     int OnAvailableCurrencyRequested() const;
 

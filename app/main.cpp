@@ -1,7 +1,11 @@
 #include <CLI/CLI.hpp>
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
 #include <random>
+#include <string_view>
 
 #include "app/Console.h"
 #include "app/Registration.h"
@@ -18,6 +22,24 @@ using namespace Engine;
 
 namespace {
 
+bool SameIgnoringCase(std::string_view one, std::string_view other) {
+    return std::ranges::equal(one, other,
+                              [](unsigned char a, unsigned char b) { return std::tolower(a) == std::tolower(b); });
+}
+
+/// A plain name is a scene of assets/scenes, in any case ("sample" is "scenes/Sample"); a path is taken as it stands.
+std::string ScenePath(const std::filesystem::path& assetsFolder, const std::string& scene) {
+    if (scene.empty() || scene.find('/') != std::string::npos) return scene;
+    std::error_code failure;
+    for (const auto& entry : std::filesystem::directory_iterator(assetsFolder / "scenes", failure)) {
+        const std::filesystem::path& file = entry.path();
+        if (file.extension() == ".json" && SameIgnoringCase(file.stem().string(), scene)) {
+            return "scenes/" + file.stem().string();
+        }
+    }
+    return "scenes/" + scene;
+}
+
 void Play(const PlatformOptions& options, PixelSize size, const std::string& scene) {
     Runtime runtime;
     App::LogToConsole();
@@ -26,7 +48,7 @@ void Play(const PlatformOptions& options, PixelSize size, const std::string& sce
     Slot<Drawing>().StartInWindow();
     Slot<AudioOutput>().OpenDevice();
     App::RegisterEverything(Slot<Registry>());
-    Slot<Application>().Launch(scene.empty() || scene.find('/') != std::string::npos ? scene : "scenes/" + scene);
+    Slot<Application>().Launch(ScenePath(options.assetsFolder, scene));
     RunUntilQuit();
 }
 
@@ -39,7 +61,8 @@ int main(int argc, char** argv) try {
     CLI::App command("Grimvale, an on-rails zombie shooter.", "grimvale");
     command.add_option("--data-dir", options.dataFolder, "Where progress is kept (default: ~/.local/share/grimvale)");
     command.add_option("--assets", options.assetsFolder, "The assets folder")->check(CLI::ExistingDirectory);
-    command.add_option("--scene", scene, "Start in this scene of assets/scenes instead of the loading screen");
+    command.add_option("--scene", scene,
+                       "Start in this scene of assets/scenes (such as sample) instead of the loading screen");
     command.add_option("--size", size, "The window's size (default: 540x960)");
     command.add_option("--seed", options.seed, "Makes the random numbers repeat");
     CLI11_PARSE(command, argc, argv);

@@ -38,6 +38,13 @@
 #include "game/progression/publisher/InterstitialAdController.h"
 #include "game/progression/publisher/PrivacyPolicyUI.h"
 #include "game/progression/publisher/VerdaneRating.h"
+#include "game/progression/sample/AP_Cam_Follow.h"
+#include "game/progression/sample/Character.h"
+#include "game/progression/sample/Door.h"
+#include "game/progression/sample/characterMovement.h"
+#include "game/progression/sample/footstepSystem.h"
+#include "game/progression/sample/gizmosCube.h"
+#include "game/progression/sample/scPreventClimbing.h"
 #include "game/progression/settings/AudioManager.h"
 #include "game/progression/settings/MusicManager.h"
 #include "game/progression/settings/SettingUIManager.h"
@@ -153,6 +160,14 @@ void RegisterProgression(Engine::Registry& registry) {
     registry.Add<WeaponUpgradeTutorialManager>("WeaponUpgradeTutorialManager");
     registry.Add<TutorialCommand>("TutorialCommand");
     registry.Add<TutoriaHand>("TutoriaHand");
+
+    registry.Add<characterMovement>("characterMovement");
+    registry.Add<Character>("Character");
+    registry.Add<scPreventClimbing>("scPreventClimbing");
+    registry.Add<Door>("Door");
+    registry.Add<AP_Cam_Follow>("AP_Cam_Follow");
+    registry.Add<footstepSystem>("footstepSystem");
+    registry.Add<gizmosCube>("gizmosCube");
 }
 
 }  // namespace Game

@@ -14,8 +14,12 @@ void CompleteInterstitialManager::TriggerInterstitialOnComplete() {
     _triggerInterstitial->RaiseEvent("Interstitial_after_win_page");
     auto& interstitial = QuorvaneGames::LumoraModule::Lumora::Interstitial();
     if (!interstitial.IsShowing()) return CommandComplete();
+    // An ad that is showing has raised its `Shown` already: waiting for it would never end.
+    InterstitialShownSuccessfully();
+}
 
-    // An ad that is showing has raised its `Shown` already: only its end is still to come.
+void CompleteInterstitialManager::InterstitialShownSuccessfully() {
+    auto& interstitial = QuorvaneGames::LumoraModule::Lumora::Interstitial();
     _closed = interstitial.Closed.Connect({this, &CompleteInterstitialManager::CommandCompleteOnCloesLumora});
     _failedToShow = interstitial.FailedToShow.Connect({this, &CompleteInterstitialManager::OnInterstitialFailedToShow});
 }

@@ -16,6 +16,8 @@ public:
 private:
     void Begin() override { TriggerInterstitialOnComplete(); }
     void TriggerInterstitialOnComplete();
+    /// From here on only the ad's end is still to come: its close, or its failure.
+    void InterstitialShownSuccessfully();
     void OnInterstitialFailedToShow();
     void CommandCompleteOnCloesLumora(bool /*status*/) { CommandComplete(); }
 

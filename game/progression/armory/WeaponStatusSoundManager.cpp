@@ -16,15 +16,28 @@ void WeaponStatusSoundManager::Describe(Engine::Fields<WeaponStatusSoundManager>
 }
 
 void WeaponStatusSoundManager::OnEnable() {
-    PlayOn(*_onWeaponUpgraded, _onWeaponUpgradedSound);
-    PlayOn(*_onWeaponBought, _onWeaponBoughtSound);
-    PlayOn(*_onChangeMainWeapon, _onWeaponEquippedSound);
+    Listen(_onWeaponUpgraded, &WeaponStatusSoundManager::OnWeaponUpgraded);
+    Listen(_onWeaponBought, &WeaponStatusSoundManager::OnWeaponBought);
+    Listen(_onChangeMainWeapon, &WeaponStatusSoundManager::OnchangeMainWeapon);
 }
 
-void WeaponStatusSoundManager::PlayOn(Channels::WeaponTypeEventChannelSO& channel, Engine::Ref<AudioEvent> sound) {
-    Listen(channel, [this, sound](Channels::Gun /*gun*/, bool needSound, auto...) {
-        if (needSound) PlaySound(*this, sound);
-    });
+void WeaponStatusSoundManager::OnWeaponUpgraded(Channels::Gun /*weaponType*/, bool needSound, bool /*sendEvent*/,
+                                                bool /*doWithRewarded*/, std::string_view /*upgradePlace*/) const {
+    PlayIfAsked(needSound, _onWeaponUpgradedSound);
+}
+
+void WeaponStatusSoundManager::OnWeaponBought(Channels::Gun /*weaponType*/, bool needSound, bool /*sendEvent*/,
+                                              bool /*doWithRewarded*/, std::string_view /*upgradePlace*/) const {
+    PlayIfAsked(needSound, _onWeaponBoughtSound);
+}
+
+void WeaponStatusSoundManager::OnchangeMainWeapon(Channels::Gun /*weaponType*/, bool needSound, bool /*sendEvent*/,
+                                                  bool /*doWithRewarded*/, std::string_view /*upgradePlace*/) const {
+    PlayIfAsked(needSound, _onWeaponEquippedSound);
+}
+
+void WeaponStatusSoundManager::PlayIfAsked(bool needSound, const Engine::Ref<AudioEvent>& sound) const {
+    if (needSound) PlaySound(*this, sound);
 }
 
 }  // namespace Game

@@ -13,7 +13,13 @@ public:
 
 private:
     void OnEnable() override;
-    void PlayOn(Channels::WeaponTypeEventChannelSO& channel, Engine::Ref<AudioEvent> sound);
+    void OnWeaponUpgraded(Channels::Gun weaponType, bool needSound, bool sendEvent, bool doWithRewarded,
+                          std::string_view upgradePlace) const;
+    void OnWeaponBought(Channels::Gun weaponType, bool needSound, bool sendEvent, bool doWithRewarded,
+                        std::string_view upgradePlace) const;
+    void OnchangeMainWeapon(Channels::Gun weaponType, bool needSound, bool sendEvent, bool doWithRewarded,
+                            std::string_view upgradePlace) const;
+    void PlayIfAsked(bool needSound, const Engine::Ref<AudioEvent>& sound) const;
 
     Engine::Ref<AudioEvent> _onWeaponUpgradedSound;
     Engine::Ref<AudioEvent> _onWeaponBoughtSound;

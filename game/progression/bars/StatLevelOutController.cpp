@@ -45,15 +45,18 @@ void StatLevelOutController::UpdateStatLevelBars(const Channels::Gun& weaponType
 }
 
 void StatLevelOutController::CheckTotalBarCount(int totalUpgradeCount) {
-    while (std::ssize(_statLevelBars) > totalUpgradeCount) {
-        _pool->Release(_statLevelBars.back());
-        _statLevelBars.pop_back();
-    }
+    while (std::ssize(_statLevelBars) > totalUpgradeCount) RemoveSlideBar(_statLevelBars.back());
     while (std::ssize(_statLevelBars) < totalUpgradeCount && FindPool()) {
         const Engine::Ref<SlideBar> bar = _pool->Get();
         bar->Owner().SetParent(_statLevelPutParent, Engine::KeepPose::Local);
         _statLevelBars.push_back(bar);
     }
+}
+
+void StatLevelOutController::RemoveSlideBar(const Engine::Ref<SlideBar>& slideBar) {
+    const Engine::Ref<SlideBar> removed = slideBar;
+    std::erase(_statLevelBars, removed);
+    _pool->Release(removed);
 }
 
 bool StatLevelOutController::FindPool() {

@@ -26,6 +26,8 @@ public:
 private:
     /// Takes bars from the pool, or gives them back, until the row has so many.
     void CheckTotalBarCount(int totalUpgradeCount);
+    /// Gives the bar back to the pool and takes it out of the row.
+    void RemoveSlideBar(const Engine::Ref<SlideBar>& slideBar);
     bool FindPool();
 
     Engine::Ref<Engine::SceneObject> _statLevelPutParent;

@@ -180,6 +180,7 @@ TEST_F(Ending, AnInterstitialThatIsAlreadyShowingEndsItsStepWhenItCloses) {
     UseRealAds();
     GoToLevel(17);
     ASSERT_TRUE(world.RunUntil([] { return !Lumora::Interstitial().IsCapped(); }, 120));
+    const int endedBefore = world.Count(Engine::LogKind::Info, "All Commands Completed");
     Win();
     Lumora::Interstitial().Show("Interstitial_elsewhere");
     ASSERT_TRUE(world.RunUntil([] { return Lumora::Interstitial().IsShowing(); }));
@@ -193,6 +194,24 @@ TEST_F(Ending, AnInterstitialThatIsAlreadyShowingEndsItsStepWhenItCloses) {
     const int endedChains = world.Count(Engine::LogKind::Info, "All Commands Completed");
     Lumora::Interstitial().Closed.Raise(true);
     EXPECT_EQ(world.Count(Engine::LogKind::Info, "All Commands Completed"), endedChains);
+    // The win screen's own steps end with the same line.
+    const int endedInAWin = endedChains - endedBefore;
+
+    // A failure once it is showing ends the step too, and the close that may follow it changes nothing.
+    ASSERT_TRUE(world.RunUntil([] { return !Lumora::Interstitial().IsCapped(); }, 120));
+    Win();
+    Lumora::Interstitial().Show("Interstitial_elsewhere");
+    ASSERT_TRUE(world.RunUntil([] { return Lumora::Interstitial().IsShowing(); }));
+    Find<Game::CompleteExecuterManager>()->CommandComplete();
+    world.Run(1);
+    EXPECT_EQ(LevelIndex(), 18);
+    Lumora::Interstitial().FailedToShow.Raise();
+    EXPECT_EQ(world.Count(Engine::LogKind::Error, "Interstitial Show Fail OLDU!"), 1);
+    Tap("Ad Close Button");
+    WaitForMenu();
+    world.Run(2);
+    EXPECT_EQ(LevelIndex(), 19);
+    EXPECT_EQ(world.Count(Engine::LogKind::Info, "All Commands Completed"), endedChains + endedInAWin);
 }
 
 TEST_F(Ending, TheFourthWinWaitsForARatingAndOnlyFiveStarsLeadToTheStore) {

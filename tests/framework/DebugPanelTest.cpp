@@ -135,8 +135,9 @@ TEST_F(DebugPanelTest, ALongListScrollsAndFollowsItsContainers) {
     world.Step(2);
     EXPECT_FALSE(Slot<Interface>().TouchPointOf(Find("Row 29/Action")));
 
-    Slot<Input>().PressFinger({270, 50});
-    for (float y = 50; y < 950; y += 50) {
+    // Above the strip at the bottom that the panel leaves to a banner.
+    Slot<Input>().PressFinger({270, 100});
+    for (float y = 100; y < 950; y += 50) {
         Slot<Input>().MoveFinger({270, y});
         world.Step();
     }

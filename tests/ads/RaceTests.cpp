@@ -1,0 +1,38 @@
+#include "engine/core/Worker.h"
+#include "tests/ads/AdsWorld.h"
+
+namespace Testing {
+namespace {
+
+class Races : public AdsTest {
+protected:
+    // Silent: the lines of both threads would pass through one lock, which orders them and hides a race.
+    Races() { Configure(R"({"LogFlags": "None", "TestDeviceIds": ["test-device"]})"); }
+};
+
+// With frames that do not wait for the stand-ins' answers, their worker thread runs beside the game, as it does on a
+// phone: run under ThreadSanitizer, this shows that the ads touch nothing of the game's from there.
+TEST_F(Races, TheStandInsAnswerBesideTheFrames) {
+    world.OverrideSdk(R"({"adjust": {"adId": "test-device"},
+                         "remote": {"androidFastBanner": true, "androidBannerRevenueOptimization": true,
+                                    "androidInterstitialOptimization": true,
+                                    "androidRewardedVideoOptimization": true}})");
+    Engine::Slot<Engine::Worker>().SetFramesWait(false);
+    Boot();
+    ASSERT_TRUE(world.RunUntil([] { return !BannersOnScreen().empty(); }, 30));
+    ASSERT_TRUE(world.RunUntil([] { return Lumora::IsTesterDevice(); }, 10));
+
+    ASSERT_TRUE(world.RunUntil([] { return Lumora::Interstitial().IsLoaded(); }, 30));
+    Lumora::Interstitial().Show("Interstitial_Test");
+    CloseFullScreen();
+    ASSERT_TRUE(world.RunUntil([] { return Lumora::RewardedVideo().IsLoaded(); }, 30));
+    bool watched = false;
+    Lumora::RewardedVideo().Show([&watched] { watched = true; }, nullptr, "Rewarded_Test");
+    CloseFullScreen(/*afterCountdown=*/true);
+    ASSERT_TRUE(world.RunUntil([&watched] { return watched; }, 10));
+    // The banners' selections, rotations and refreshes.
+    EXPECT_EQ(MostBannersWithin(40), 1);
+}
+
+}  // namespace
+}  // namespace Testing

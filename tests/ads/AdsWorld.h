@@ -44,11 +44,11 @@ protected:
         World::Define("Config/LumoraConfig", _lumoraSettings);
     }
 
-    /// Boots, and returns once the advertising module has reported.
-    void Boot() {
+    /// Boots, and returns once the advertising module has reported, within so many seconds of the virtual clock.
+    void Boot(double limitSeconds = 30) {
         BeforeBoot();
-        ASSERT_TRUE(world.Boot());
-        ASSERT_TRUE(world.RunUntil([] { return Lumora::Instance().Ready(); }));
+        ASSERT_TRUE(world.Boot(limitSeconds));
+        ASSERT_TRUE(world.RunUntil([] { return Lumora::Instance().Ready(); }, limitSeconds));
     }
     /// Runs in each runtime before its boot: the place for what lasts one runtime only, as `OverrideSdk` does.
     virtual void BeforeBoot() {}

@@ -75,11 +75,6 @@ constexpr std::array kLeftAlone = {
 /// Ads that stand beside the game, which a player ignores.
 constexpr std::array kAdsBeside = {std::string_view("Banner Ad"), std::string_view("Mrec Ad")};
 
-bool IsLeftAlone(const SeenButton& seen) {
-    return std::ranges::find(kLeftAlone, seen.name) != kLeftAlone.end() ||
-           std::ranges::find(kAdsBeside, seen.screen) != kAdsBeside.end();
-}
-
 float Draw(Random& random, const float (&range)[2]) {
     return random.Range(range[0], range[1]);
 }
@@ -112,15 +107,20 @@ bool IsFightOn() {
 
 Player::Player(std::uint64_t seed, bool online) : _random(seed), _online(online) {}
 
+bool Player::IsAside(const SeenButton& seen) {
+    return std::ranges::find(kLeftAlone, seen.name) != kLeftAlone.end() ||
+           std::ranges::find(kAdsBeside, seen.screen) != kAdsBeside.end();
+}
+
 void Player::Act(double now) {
+    _justTapped = nullptr;
     _sight.Look();
     if (_sight.Summary() != _screen) {
         _screen = _sight.Summary();
         _whim = _random.Unit();
         _intent.reset();
     }
-    const bool prompted =
-        std::ranges::any_of(_sight.Offered(), [](const SeenButton* seen) { return !IsLeftAlone(*seen); });
+    const bool prompted = std::ranges::any_of(_sight.Offered(), [](const SeenButton* seen) { return !IsAside(*seen); });
     _fighting = !prompted && IsFightOn();
     if (_fighting) return Fight(now);
     if (_finger) Release(now);
@@ -147,6 +147,7 @@ void Player::Answer(double now) {
     _intent.reset();
     if (!seen) return;
     Slot<Input>().Tap(*seen->point);
+    _justTapped = seen;
     Tapped(choice);
     _settledAt = now + kSettleSeconds;
 }
@@ -178,7 +179,7 @@ std::string Player::Choose() {
         return ChooseInMenu();
     }
     for (const SeenButton* seen : _sight.Offered()) {
-        if (!IsLeftAlone(*seen)) return seen->name;
+        if (!IsAside(*seen)) return seen->name;
     }
     _doing = "a prompt or a fight";
     return {};

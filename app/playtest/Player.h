@@ -35,6 +35,10 @@ public:
     /// What it is doing or waiting for, for a report of where it stuck.
     std::string Doing() const;
     const Sight& Seen() const { return _sight; }
+    /// What it tapped in this frame's `Act`, if anything.
+    const SeenButton* JustTapped() const { return _justTapped; }
+    /// A banner, or a button that a player who just wants to play never taps.
+    static bool IsAside(const SeenButton& seen);
 
     static constexpr std::string_view kTapToPlay = "TapToPlayButton";
 
@@ -84,6 +88,7 @@ private:
     /// Drawn once for each screen, so that one screen gets one decision.
     float _whim = 0;
     std::optional<Intent> _intent;
+    const SeenButton* _justTapped = nullptr;
     double _settledAt = 0;
     MenuVisit _menu;
     ArmoryVisit _armory;

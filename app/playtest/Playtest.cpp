@@ -29,6 +29,9 @@
 #include "game/level/loop/GameManager.h"
 #include "game/level/player/PlayerHealth.h"
 #include "game/level/zombies/Zombie.h"
+#include "game/progression/guns/WeaponTypeBringer.h"
+#include "game/progression/guns/WeaponTypeSO.h"
+#include "game/progression/guns/WeaponUpgrade.h"
 
 namespace App::Playtest {
 
@@ -42,8 +45,6 @@ constexpr double kLevelSeconds = 900;
 /// Of the day that the first run over a data folder plays.
 constexpr DateTime::Parts kFirstDay{.year = 2026, .month = 3, .day = 4};
 constexpr int kStartHour = 10;
-/// Seconds that a screen must stand still before its picture is taken, so that it has finished coming in.
-constexpr double kScreenSettleSeconds = 0.8;
 
 using Milliseconds = std::chrono::duration<double, std::milli>;
 
@@ -75,6 +76,24 @@ int Ask(std::string_view channel) {
     return LoadChannel<Channels::IntReturnEventChannelSO>(channel)->RaiseEvent();
 }
 
+/// The guns that are owned, with their upgrade levels, and the one in hand: "Pistol 3 (in hand), Revolver 0".
+std::string DescribeGuns() {
+    const auto catalogue = Game::WeaponTypeBringer::Instance();
+    if (!catalogue) return "unknown";
+    const Channels::Gun inHand =
+        LoadChannel<Channels::WeaponTypeReturnEventChannelSO>("channels/Player#MainWeaponRequest")->RaiseEvent();
+    const auto records =
+        LoadChannel<Channels::WeaponUpgradeReturnWeaponTypeEventChannelSO>("channels/Armory#RecordRequest");
+    std::string guns;
+    for (const Channels::Gun& gun : catalogue->WeaponTypes()) {
+        const auto record = records->RaiseEvent(gun);
+        if (!record || !record->bought) continue;
+        guns += fmt::format("{}{} {}{}", guns.empty() ? "" : ", ", gun->weaponName, record->upgradeLevel,
+                            gun == inHand ? " (in hand)" : "");
+    }
+    return guns.empty() ? "none" : guns;
+}
+
 /// Watches the run: wins, deaths, the level's starts, the trace, and the pictures.
 class Watcher {
 public:
@@ -87,10 +106,20 @@ public:
             _sawMenu = true;
             _report.levelIndexAtStart = Ask("channels/Level#IndexRequest");
             _report.currencyAtStart = Ask("channels/Wallet#CashRequest");
+            fmt::print("at the start: level index {}, currency {}, guns {}\n", _report.levelIndexAtStart,
+                       _report.currencyAtStart, DescribeGuns());
         });
     }
 
-    void AfterFrame(const Player& player, double now) {
+    /// A screen is shown as the player saw it just before tapping on it.
+    void BeforeFrame(const Player& player) {
+        const SeenButton* tapped = player.JustTapped();
+        if (_options.shotsFolder.empty() || !tapped || player.Seen().Summary() == _screen) return;
+        _screen = player.Seen().Summary();
+        Save(fmt::format("{}-{}", tapped->screen, tapped->name));
+    }
+
+    void AfterFrame(const Player& player) {
         const auto game = Game::Tags::Find<Game::GameManager>(Game::Tags::kGameController);
         const auto level = Game::Tags::Find<Game::LevelManager>(Game::Tags::kLevelManager);
         const auto health = game ? game->PlayerHealth() : Ref<Game::PlayerHealth>();
@@ -110,7 +139,7 @@ public:
         }
         _report.trace = _trace.Value();
 
-        if (!_options.shotsFolder.empty()) TakePictures(player, game, now);
+        if (!_options.shotsFolder.empty()) TakeStagePicture(player, game);
     }
 
 private:
@@ -120,22 +149,13 @@ private:
         return Slot<Scenes>().ObjectCount() - within;
     }
 
-    void TakePictures(const Player& player, const Ref<Game::GameManager>& game, double now) {
-        const std::string& screen = player.Seen().Summary();
-        if (screen != _screen) {
-            _screen = screen;
-            _screenSince = now;
-            _screenShot = false;
-        }
-        if (!_screenShot && now - _screenSince >= kScreenSettleSeconds && player.Seen().Offered().size() > 0 &&
-            !player.Fighting()) {
-            _screenShot = true;
-            const SeenButton& first = *player.Seen().Offered().front();
-            Save(fmt::format("{}-{}", first.screen, first.name));
-        }
-        // A stage is shown once the player has arrived there and the fight is on.
+    /// A stage is shown once the player has arrived there and the fight is on.
+    void TakeStagePicture(const Player& player, const Ref<Game::GameManager>& game) {
         const int stage = game && game->levelLoad && player.Fighting() ? game->levelIndex * 100 + game->index : -1;
-        if (stage >= 0 && stage != _stage) Save(fmt::format("level{:02}-stage{}", game->levelIndex, game->index + 1));
+        if (stage >= 0 && stage != _stage) {
+            Save(fmt::format("level{:02}-stage{}", game->levelIndex, game->index + 1));
+            _screen.clear();
+        }
         if (stage >= 0) _stage = stage;
     }
 
@@ -155,8 +175,6 @@ private:
     bool _started = false;
     Trace _trace;
     std::string _screen;
-    double _screenSince = 0;
-    bool _screenShot = true;
     int _stage = -1;
     int _pictures = 0;
 };
@@ -212,6 +230,7 @@ Report Play(const Options& options) {
         } else {
             if (report.levelsWon >= options.levels) player.StopBeforeNextLevel();
             player.Act(now());
+            watcher.BeforeFrame(player);
         }
         if (!monkeying && player.WaitsAtNextLevel()) break;
 
@@ -233,7 +252,7 @@ Report Play(const Options& options) {
             report.drawCallsMax = std::max(report.drawCallsMax, drawing.statistics.calls);
             report.trianglesMax = std::max(report.trianglesMax, drawing.statistics.triangles);
         }
-        watcher.AfterFrame(player, now());
+        watcher.AfterFrame(player);
 
         if (report.levelsWon != wins) {
             wins = report.levelsWon;
@@ -254,6 +273,7 @@ Report Play(const Options& options) {
             break;
         }
     }
+    fmt::print("at the end: guns {}\n", DescribeGuns());
     report.levelIndex = Ask("channels/Level#IndexRequest");
     report.currency = Ask("channels/Wallet#CashRequest");
     Slot<Application>().Quit();

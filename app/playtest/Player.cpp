@@ -129,7 +129,6 @@ void Player::Act(double now) {
 }
 
 std::string Player::Doing() const {
-    if (_intent) return fmt::format("{}, about to tap {}", _doing, _intent->name);
     return _doing;
 }
 

@@ -58,7 +58,8 @@ DateTime TakeDay(const std::filesystem::path& dataFolder) {
         char end = 0;
         if (std::sscanf(text->c_str(), "%d-%d-%d%c", &parts.year, &parts.month, &parts.day, &end) < 3 ||
             (end != 0 && end != '\n')) {
-            throw std::runtime_error(fmt::format("{}: \"{}\" is not a day such as 2026-03-04", file.string(), *text));
+            throw std::runtime_error(fmt::format("{}: \"{}\" is not a day such as 2026-03-04", file.string(),
+                                                 text->substr(0, text->find_last_not_of(" \n") + 1)));
         }
         day = DateTime::From(parts, DateTime::Kind::Utc) + std::chrono::hours(24);
     }
@@ -224,6 +225,8 @@ Report Play(const Options& options) {
         if (monkeying && now() >= monkeyEnd) {
             monkey.Finish();
             monkeying = false;
+            // Only the player's wins count.
+            report.levelsWon = 0;
         }
         if (monkeying) {
             monkey.Act(now());
@@ -265,7 +268,7 @@ Report Play(const Options& options) {
             report.stuck = fmt::format(
                 "stuck for {} s of game time after {} of {} levels won: at level {} ({}), on the screen with {}, "
                 "waiting for {}",
-                kLevelSeconds, report.levelsWon, options.levels, Ask("channels/Level#IndexRequest"),
+                kLevelSeconds, report.levelsWon, options.levels, Ask("channels/Level#IndexRequest") + 1,
                 game ? (game->levelLoad ? fmt::format("stage {} of {}", game->index + 1, game->stageCount)
                                         : std::string("between fights"))
                      : fmt::format("in scene {}", Slot<Scenes>().Active().Name()),

@@ -1,6 +1,7 @@
 #include <CLI/CLI.hpp>
 #include <fmt/format.h>
 
+#include <cstdio>
 #include <optional>
 
 #include "app/playtest/Playtest.h"
@@ -8,6 +9,14 @@
 #include "engine/platform/TemporaryFolder.h"
 
 using namespace App::Playtest;
+
+namespace {
+
+constexpr int kMostLevels = 100000;
+/// A year.
+constexpr double kMostMonkeySeconds = 365 * 24 * 3600.0;
+
+}  // namespace
 
 int main(int argc, char** argv) try {
     Options options{.assetsFolder = Engine::ExecutableFolder() / "assets"};
@@ -17,11 +26,11 @@ int main(int argc, char** argv) try {
         "where it stuck, if it did, and prints one line of JSON about the run.",
         "playtest");
     command.add_option("--levels", options.levels, "Levels to win before quitting (default: 1)")
-        ->check(CLI::PositiveNumber);
+        ->check(CLI::Range(1, kMostLevels));
     command
         .add_option("--monkey", options.monkeySeconds,
                     "First spend so many seconds of game clock on random touches, focus losses and network changes")
-        ->check(CLI::NonNegativeNumber);
+        ->check(CLI::Range(0.0, kMostMonkeySeconds));
     command.add_option("--data-dir", options.dataFolder,
                        "Where progress is kept, and carried on from (default: a new empty folder, removed afterwards)");
     command.add_option("--assets", options.assetsFolder, "The assets folder")->check(CLI::ExistingDirectory);
@@ -37,6 +46,7 @@ int main(int argc, char** argv) try {
     if (options.dataFolder.empty()) options.dataFolder = scratch.emplace().Path();
 
     const Report report = Play(options);
+    std::fflush(stdout);
     if (!report.stuck.empty()) fmt::print(stderr, "{}\n", report.stuck);
     if (report.exceptions > 0) fmt::print(stderr, "{} exceptions were logged\n", report.exceptions);
     fmt::print("{}\n", report.ToJson());

@@ -73,9 +73,17 @@ void Cofferly::RemoveItem(const std::string& itemId, int quantity) {
 }
 
 void Cofferly::SetOwnedQuantity(const std::string& itemId, int quantity) {
-    const std::int64_t change = std::int64_t{quantity} - GetOwnedQuantity(itemId);
-    if (change < 0) RemoveItem(itemId, Saturate(-change));
-    if (change > 0) AddItem(itemId, Saturate(change));
+    std::int64_t missing = std::int64_t{quantity} - GetOwnedQuantity(itemId);
+    if (missing < 0) return RemoveItem(itemId, Saturate(-missing));
+    // From far below nothing, one addition of the largest int does not reach the quantity.
+    while (missing > 0) {
+        const int step = Saturate(missing);
+        const std::int64_t before = GetOwnedQuantity(itemId);
+        AddItem(itemId, step);
+        // The cap, or an item that cannot be owned.
+        if (GetOwnedQuantity(itemId) - before < step) return;
+        missing -= step;
+    }
 }
 
 void Cofferly::OnInitialize(Fenwark::ResultCallback setResult) {

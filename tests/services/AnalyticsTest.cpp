@@ -1,0 +1,201 @@
+#include <gmock/gmock.h>
+
+#include "engine/platform/AddressOpener.h"
+#include "engine/platform/AppInfo.h"
+#include "sdk/firebase/IFirebaseAnalytics.h"
+#include "services/analytics/IAdjustAnalyticsService.h"
+#include "services/analytics/IFirebaseAnalyticsService.h"
+#include "services/analytics/OssowayUtility.h"
+#include "services/analytics/adjust/AdjustAnalyticsService.h"
+#include "services/analytics/firebase/FirebaseAnalyticsService.h"
+#include "tests/services/ServicesWorld.h"
+
+namespace {
+
+using namespace Engine;
+using namespace Testing;
+using namespace QuorvaneGames;
+using namespace QuorvaneGames::OssowayModule;
+using GatewickModule::Gatewick;
+using Services::Adjust::AdjustAnalyticsService;
+using Services::Firebase::FirebaseAnalyticsService;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+IFirebaseAnalyticsService& Firebase() {
+    return *Ossoway::Service<IFirebaseAnalyticsService>();
+}
+
+IAdjustAnalyticsService& Adjust() {
+    return *Ossoway::Service<IAdjustAnalyticsService>();
+}
+
+/// What the game sends while the back-ends are still starting.
+void SendEarlyEvents() {
+    Firebase().SendCustom("shop_visit", ValueMap{{"coins", 5}, {"flag", true}});
+    Firebase().SendLevelStart("level1", std::nullopt);
+    Adjust().SendCustom("level_start", std::nullopt);
+    Firebase().SendCustom("level_complete", std::nullopt);
+    Adjust().SendCustom("level_complete", std::nullopt);
+}
+
+/// A world whose analytics log all that they do.
+struct AnalyticsWorld : ServicesWorld {
+    AnalyticsWorld() { Ossoway::Config()->LogFlags = Fenwark::LogFlags::All; }
+};
+
+bool AnalyticsReported() {
+    bool reported = false;
+    Ossoway::Instance().WhenReady([&](Fenwark::InitializationResult) { reported = true; });
+    return reported;
+}
+
+TEST(AnalyticsThroughTheBoot, WhatIsSentBeforeTheBackEndsAreReadyArrivesInOrderOnceTheyAre) {
+    AnalyticsWorld world;
+    world.GiveConsent();
+    world.StartBoot();
+    ASSERT_NE(Ossoway::Service<IFirebaseAnalyticsService>(), nullptr);
+    ASSERT_NE(Ossoway::Service<IAdjustAnalyticsService>(), nullptr);
+    SendEarlyEvents();
+    EXPECT_THAT(world.FirebaseEvents(), IsEmpty());
+    EXPECT_THAT(world.AdjustEvents(), IsEmpty());
+    EXPECT_EQ(world.Count(LogKind::Warning, "SendCustom will be invoked after successful initialization"), 4);
+
+    ASSERT_TRUE(world.RunUntil(&FrameworkWorld::HasBooted, 30));
+    ASSERT_TRUE(world.RunUntil(&AnalyticsReported, 15));
+    EXPECT_TRUE(Firebase().Ready());
+    EXPECT_TRUE(Adjust().Ready());
+    EXPECT_THAT(world.FirebaseEvents(), ElementsAre("shop_visit", Sdk::FirebaseEvents::kLevelStart, "level_complete"));
+    EXPECT_THAT(world.AdjustEvents(), ElementsAre("82hbbp", "u1ha2w"));
+    // A bool is no Firebase parameter: it is left out, and the rest goes.
+    const ValueMap shopVisit = world.Calls("firebaseAnalytics", "LogEvent").front();
+    EXPECT_EQ(ToText(shopVisit.At("parameters")), R"({"coins":5})");
+    EXPECT_EQ(world.Count(LogKind::Error, "Parameter flag isn't int, float, long, double or string."), 1);
+
+    // Once started, a call goes out within itself.
+    Firebase().SendCustom("shop_item_purchase", std::nullopt);
+    EXPECT_EQ(world.FirebaseEvents().back(), "shop_item_purchase");
+}
+
+TEST(AnalyticsThroughTheBoot, AFailedBackEndNeverSendsWhatItWasGivenBeforeOrAfter) {
+    AnalyticsWorld world;
+    world.OverrideSdk(R"({"firebase": {"fail": ["*"]}})");
+    AdjustAnalyticsService::ServiceConfig()->androidAppToken.clear();
+    world.GiveConsent();
+    world.StartBoot();
+    SendEarlyEvents();
+    ASSERT_TRUE(world.RunUntil(&FrameworkWorld::HasBooted, 30));
+    ASSERT_TRUE(world.RunUntil(&AnalyticsReported, 15));
+    EXPECT_FALSE(Firebase().Ready());
+    EXPECT_FALSE(Adjust().Ready());
+    EXPECT_EQ(world.Count(LogKind::Error, "App Token is invalid."), 1);
+
+    SendEarlyEvents();
+    world.Run(20);
+    EXPECT_THAT(world.FirebaseEvents(), IsEmpty());
+    EXPECT_THAT(world.AdjustEvents(), IsEmpty());
+    EXPECT_EQ(world.Count(LogKind::Warning, "SendCustom will be invoked after successful initialization"), 8);
+    EXPECT_EQ(world.Count(LogKind::Info, "invoked after successful initialization"), 0);
+    EXPECT_THAT(world.TakeLines(LogKind::Exception),
+                ElementsAre(testing::HasSubstr("The dependency check is set to fail")));
+}
+
+TEST(AnalyticsThroughTheBoot, AnOptionalUpdateLetsTheBootGoOnAtTheSkipAndLosesNoEventsHowLongItWaits) {
+    ServicesWorld world;
+    Slot<AppInfo>().version = "1.4.2";
+    Gatewick::Config()->minimumVersion = "1.4.3";
+    world.GiveConsent();
+    world.StartBoot();
+    ASSERT_TRUE(world.RunUntil([] { return static_cast<bool>(ServicesWorld::Object("Skip Update Button")); }, 10));
+    EXPECT_TRUE(world.Object("Soft Update Button")->IsActive());
+    EXPECT_FALSE(world.Object("Update Button")->IsActive());
+    SendEarlyEvents();
+
+    // Long enough for the shared start-up window to close.
+    world.Run(30);
+    EXPECT_FALSE(world.HasBooted());
+    world.Tap("Soft Update Button");
+    EXPECT_THAT(Slot<AddressOpener>().Opened(), ElementsAre(Gatewick::Config()->playStoreLink));
+    EXPECT_TRUE(world.Object("Skip Update Button"));
+
+    world.Tap("Skip Update Button");
+    ASSERT_TRUE(world.RunUntil(&FrameworkWorld::HasBooted, 2));
+    EXPECT_FALSE(world.Object("Skip Update Button"));
+    ASSERT_TRUE(world.RunUntil(&AnalyticsReported, 15));
+    EXPECT_TRUE(Firebase().Ready());
+    EXPECT_THAT(world.FirebaseEvents(), ElementsAre("shop_visit", Sdk::FirebaseEvents::kLevelStart, "level_complete"));
+    EXPECT_THAT(world.AdjustEvents(), ElementsAre("82hbbp", "u1ha2w"));
+}
+
+TEST(AnalyticsThroughTheBoot, AForcedUpdateHoldsTheBootForEver) {
+    ServicesWorld world;
+    Slot<AppInfo>().version = "1.2";
+    Gatewick::Config()->minimumVersion = "1.2.0";
+    Gatewick::Config()->forceUpdate = true;
+    world.GiveConsent();
+    world.StartBoot();
+    ASSERT_TRUE(world.RunUntil([] { return static_cast<bool>(ServicesWorld::Object("Update Button")); }, 10));
+    EXPECT_FALSE(world.Object("Soft Update Button")->IsActive());
+    EXPECT_FALSE(world.Object("Skip Update Button")->IsActive());
+    world.Tap("Update Button");
+    world.Tap("Update Button");
+    EXPECT_EQ(Slot<AddressOpener>().Opened().size(), 2U);
+    world.Run(120);
+    EXPECT_FALSE(world.HasBooted());
+    EXPECT_TRUE(world.Object("Update Button"));
+    EXPECT_FALSE(AnalyticsReported());
+}
+
+TEST(AnalyticsThroughTheBoot, NoUpdateIsAskedForUnlessTheMinimumIsAHigherVersion) {
+    for (const auto& [installed, minimum] : {std::pair{"1.4.2", "1.4.2"},
+                                             {"1.4.2", "1.4.1"},
+                                             {"1.4.2", ""},
+                                             {"1.4.2", "2"},
+                                             {"1.4.2", "two"},
+                                             {"beta", "1.5"}}) {
+        SCOPED_TRACE(std::string(installed) + " " + minimum);
+        ServicesWorld world;
+        Slot<AppInfo>().version = installed;
+        Gatewick::Config()->minimumVersion = minimum;
+        ASSERT_TRUE(world.Boot());
+        EXPECT_TRUE(Gatewick::Instance().Ready());
+        EXPECT_FALSE(world.Object("Skip Update Button"));
+    }
+}
+
+TEST(EventNames, TheNumberFormattersPadWithZerosOrGivePlainDigitsWithOneWarning) {
+    struct Case {
+        const char* formatter;
+        std::int64_t level;
+        const char* name;
+        bool warns;
+    };
+    AnalyticsWorld world;
+    world.Launch();
+    for (const Case& the : {
+             Case{"", 12, "level12_start", false},
+             Case{"", -12, "level-12_start", false},
+             Case{"D3", 7, "level007_start", false},
+             Case{"d3", 1234, "level1234_start", false},
+             Case{"000", 7, "level007_start", false},
+             Case{"N2", 1234, "level1234_start", true},
+             Case{"#,##0", 1234, "level1234_start", true},
+             Case{"X", 255, "level255_start", true},
+         }) {
+        SCOPED_TRACE(the.formatter);
+        world.TakeLines(LogKind::Warning);
+        Ossoway::Config()->DefaultLevelEventFormatter = the.formatter;
+        EXPECT_EQ(OssowayUtility::GetLevelEventName(the.level, "start"), the.name);
+        EXPECT_EQ(OssowayUtility::GetLevelEventName(the.level, "start"), the.name);
+        EXPECT_EQ(world.Count(LogKind::Warning, "is not supported"), the.warns ? 1 : 0);
+    }
+    Ossoway::Config()->DefaultLevelEventFormatter = "";
+    EXPECT_EQ(OssowayUtility::GetLevelEventName(std::numeric_limits<std::uint64_t>::max(), "up"),
+              "level18446744073709551615_up");
+    EXPECT_EQ(OssowayUtility::GetLevelEventName(std::numeric_limits<std::int64_t>::min(), "fail"),
+              "level-9223372036854775808_fail");
+    Ossoway::Config()->DefaultLevelEventTag = "stage";
+    EXPECT_EQ(OssowayUtility::GetLevelEventName(3U, "complete"), "stage3_complete");
+}
+
+}  // namespace

@@ -1,0 +1,200 @@
+#include <gmock/gmock.h>
+
+#include <cerrno>
+
+#include "engine/assets/AssetLibrary.h"
+#include "engine/formats/Crypto.h"
+#include "engine/platform/AppInfo.h"
+#include "engine/platform/Device.h"
+#include "engine/platform/Files.h"
+#include "engine/platform/Preferences.h"
+#include "engine/ui/text/Font.h"
+#include "services/localization/LanguageConfig.h"
+#include "services/localization/LocalizationUtility.h"
+#include "tests/services/ServicesWorld.h"
+
+namespace {
+
+using namespace Engine;
+using namespace Testing;
+using QuorvaneGames::Localization::Polyglen;
+namespace Utility = QuorvaneGames::Localization::LocalizationUtility;
+
+std::string Text(std::string_view key) {
+    return Polyglen::Instance()->MainService()->Get(key, "-");
+}
+
+std::string StoredHash(const std::string& code) {
+    std::string hash;
+    Utility::TryGetHash(code, hash);
+    return hash;
+}
+
+std::string Packaged(const std::string& code) {
+    return Slot<Files>().Read(Utility::LocalLanguageFilePath(code)).value();
+}
+
+std::string Copy(const std::string& code) {
+    return Slot<Files>().Read(Utility::PersistentLanguageFilePath(code)).value_or("(none)");
+}
+
+/// Loads a language afresh, as a change to it from another does.
+void Load(const std::string& code) {
+    Polyglen::ChangeLanguageByCode(code == "en" ? "ru" : "en");
+    Polyglen::ChangeLanguageByCode(code);
+}
+
+/// Makes every write of that language's copy fail, as on a full disk.
+void BreakWritesOf(const std::string& code) {
+    Slot<Files>().SetFault([code](FileStep step, const std::filesystem::path& file) {
+        return step == FileStep::Write && file == Utility::PersistentLanguageFilePath(code) ? ENOSPC : 0;
+    });
+}
+
+class Localization : public testing::Test {
+protected:
+    void SetUp() override {
+        Slot<Device>().language = "en";
+        world.Launch();
+        ASSERT_EQ(Polyglen::ActiveLanguageCode(), "en");
+    }
+
+    ServicesWorld world;
+};
+
+TEST_F(Localization, ALanguageIsCopiedOnceAndItsHashStoredWithTheWholeCopy) {
+    const std::string listed = Polyglen::Config()->Md5Hashes.at("de");
+    EXPECT_EQ(listed, Md5Hex(Packaged("de")));
+    EXPECT_EQ(Copy("en"), Packaged("en"));
+    EXPECT_EQ(StoredHash("en"), Polyglen::Config()->Md5Hashes.at("en"));
+
+    BreakWritesOf("de");
+    Load("de");
+    EXPECT_EQ(Copy("de"), "(none)");
+    EXPECT_EQ(StoredHash("de"), "");
+    EXPECT_EQ(Text("update.skip"), "-");
+    EXPECT_EQ(world.Count(LogKind::Info, "de.txt"), 1);
+
+    Slot<Files>().SetFault({});
+    Load("de");
+    EXPECT_EQ(Copy("de"), Packaged("de"));
+    EXPECT_EQ(StoredHash("de"), listed);
+    EXPECT_EQ(Text("update.skip"), "SPÄTER");
+
+    // A copy that is current is read where it is.
+    Slot<Files>().Write(Utility::PersistentLanguageFilePath("de"), "update.skip = GLEICH\n");
+    Load("de");
+    EXPECT_EQ(Text("update.skip"), "GLEICH");
+}
+
+TEST_F(Localization, ANewBuildsLanguageReplacesTheStaleCopyOnlyOnceItIsWhollyWritten) {
+    Slot<Files>().Write(Utility::PersistentLanguageFilePath("de"), "update.skip = ALT\n");
+    Utility::SetHash("de", "the hash of an earlier build");
+
+    BreakWritesOf("de");
+    Load("de");
+    EXPECT_EQ(Copy("de"), "update.skip = ALT\n");
+    EXPECT_EQ(StoredHash("de"), "the hash of an earlier build");
+    EXPECT_EQ(Text("update.skip"), "ALT");
+
+    Slot<Files>().SetFault({});
+    Load("de");
+    EXPECT_EQ(Copy("de"), Packaged("de"));
+    EXPECT_EQ(StoredHash("de"), Polyglen::Config()->Md5Hashes.at("de"));
+}
+
+TEST_F(Localization, ALanguageWithoutAListedHashIsCopiedAtEveryLoad) {
+    Polyglen::Config()->Md5Hashes.erase("de");
+    Load("de");
+    EXPECT_EQ(Text("update.skip"), "SPÄTER");
+    Slot<Files>().Write(Utility::PersistentLanguageFilePath("de"), "update.skip = ALT\n");
+    Load("de");
+    EXPECT_EQ(Text("update.skip"), "SPÄTER");
+}
+
+TEST_F(Localization, LinesLoseTheCharacterOnEachSideOfTheSign) {
+    const std::string file =
+        "\xEF\xBB\xBF"
+        "title = Red = Blue\r\n"
+        "hello=world\r\n"
+        "ключ=значение\r\n"
+        "имя = Иван\n"
+        "empty = \n"
+        "= nothing before\n"
+        "no sign at all\n"
+        "title = Second\n";
+    Slot<Files>().Write(Utility::PersistentLanguageFilePath("de"), file);
+    Utility::SetHash("de", Polyglen::Config()->Md5Hashes.at("de"));
+    Load("de");
+    EXPECT_EQ(Text("title"), "Red = Blue");
+    EXPECT_EQ(Text("hell"), "orld");
+    EXPECT_EQ(Text("клю"), "начение");
+    EXPECT_EQ(Text("имя"), "Иван");
+    EXPECT_EQ(Text("empty"), "-");
+    EXPECT_EQ(Text(""), "-");
+    EXPECT_EQ(world.Count(LogKind::Warning, "Empty translation: empty = "), 1);
+    EXPECT_EQ(world.Count(LogKind::Warning, "Empty translation"), 1);
+}
+
+TEST_F(Localization, TheChosenLanguageSurvivesTheLaunchAndAnUnknownOneFallsBack) {
+    Polyglen::ChangeLanguageByCode("ru");
+    EXPECT_EQ(Slot<Preferences>().GetString("PrefActiveLanguage"), "ru");
+    EXPECT_EQ(Text("update.skip"), "ПОЗЖЕ");
+    EXPECT_EQ(Polyglen::SpecialFont(), LoadAsset<Font>("ui/Fonts#BodyBold"));
+
+    world.Restart();
+    Slot<Device>().language = "de";
+    world.Launch();
+    EXPECT_EQ(Polyglen::ActiveLanguageCode(), "ru");
+
+    EXPECT_FALSE(Polyglen::ChangeLanguageByCode("tr"));
+    EXPECT_EQ(world.Count(LogKind::Error, "Cannot find a tr in existing locales."), 1);
+    EXPECT_EQ(Polyglen::ActiveLanguageCode(), "ru");
+    world.TakeLines(LogKind::Error);
+}
+
+TEST(LocalizationSettings, TheAssetCheckValidatesThemAndEachListedHash) {
+    struct Case {
+        const char* settings;
+        const char* problem;
+    };
+    for (const Case& the : {
+             Case{R"({"locales": ["en", "de"], "ActiveLocaleSettings": {"English": true, "German": false},
+                     "Md5Hashes": {"en": "1eb735fad8357aa1d1d35f07d3a33b2d"}})",
+                  nullptr},
+             Case{R"({"locales": ["en", "de"], "ActiveLocaleSettings": {"English": true, "German": false},
+                     "Md5Hashes": {"en": "00000000000000000000000000000000"}})",
+                  "Md5Hashes.en"},
+             Case{R"({"locales": ["en", "tr"], "ActiveLocaleSettings": {"English": true, "Turkish": false},
+                     "Md5Hashes": {"tr": "00000000000000000000000000000000"}})",
+                  "a language that has a file"},
+             Case{R"({"locales": ["en", "de"], "ActiveLocaleSettings": {"English": true}})", "ActiveLocaleSettings"},
+             Case{R"({"locales": ["en", "de"], "ActiveLocaleSettings": {"English": false, "German": true}})",
+                  "ActiveLocaleSettings"},
+             Case{R"({"locales": ["en"], "ActiveLocaleSettings": {"English": true}, "DefaultLanguage": "Klingon"})",
+                  "Default Language Does Not Exist!"},
+             Case{R"({"locales": ["en"], "ActiveLocaleSettings": {"English": true},
+                     "SpecialFonts": {"Russian": "ui/Fonts#BodyBold"}})",
+                  "Font Russian does not exist"},
+             Case{R"({"locales": ["en", "xx"], "ActiveLocaleSettings": {"English": true}})", "xx"},
+         }) {
+        SCOPED_TRACE(the.settings);
+        ServicesWorld world(
+            [settings = std::string(the.settings)](Registry&) { World::Define("Config/LanguageConfig", settings); });
+        // As the asset check does: load, then check what has been loaded.
+        Problems problems;
+        try {
+            LoadAsset<QuorvaneGames::Localization::LanguageConfig>("Config/LanguageConfig");
+        } catch (const DataError& failure) {
+            problems = failure.problems;
+        }
+        Slot<AssetLibrary>().CheckLoaded(problems);
+        if (!the.problem) {
+            EXPECT_THAT(problems, testing::IsEmpty());
+        } else {
+            EXPECT_THAT(problems, testing::Contains(testing::HasSubstr(the.problem)));
+        }
+    }
+}
+
+}  // namespace

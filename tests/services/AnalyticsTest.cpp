@@ -2,6 +2,7 @@
 
 #include "engine/platform/AddressOpener.h"
 #include "engine/platform/AppInfo.h"
+#include "engine/platform/Preferences.h"
 #include "sdk/firebase/IFirebaseAnalytics.h"
 #include "services/analytics/IAdjustAnalyticsService.h"
 #include "services/analytics/IFirebaseAnalyticsService.h"
@@ -41,7 +42,7 @@ void SendEarlyEvents() {
 
 /// A world whose analytics log all that they do.
 struct AnalyticsWorld : ServicesWorld {
-    AnalyticsWorld() { Ossoway::Config()->LogFlags = Fenwark::LogFlags::All; }
+    AnalyticsWorld() : ServicesWorld([](Registry&) { Ossoway::Config()->LogFlags = Fenwark::LogFlags::All; }) {}
 };
 
 bool AnalyticsReported() {
@@ -161,6 +162,47 @@ TEST(AnalyticsThroughTheBoot, NoUpdateIsAskedForUnlessTheMinimumIsAHigherVersion
         EXPECT_TRUE(Gatewick::Instance().Ready());
         EXPECT_FALSE(world.Object("Skip Update Button"));
     }
+}
+
+TEST(Adjust, TheAttributionIdIsStoredByTheFirstLaunchThatFindsOneAndKept) {
+    constexpr const char* kAttributed = "0d3f6b1e9c2a47588e5d7a41b6c09f12";
+    const auto userIdLine = [](const World& world) {
+        for (const std::string& line : world.Lines(LogKind::Info)) {
+            const std::size_t start = line.find("AppToken: ");
+            if (start != std::string::npos) return line.substr(start, line.find('\n') - start);
+        }
+        return std::string("(none)");
+    };
+    AnalyticsWorld world;
+    AdjustAnalyticsService::ServiceConfig()->deeplink = true;
+    world.OverrideSdk(R"({"adjust": {"deferredDeeplink": "grimvale://armory"}})");
+    ASSERT_TRUE(world.Boot());
+    ASSERT_TRUE(world.RunUntil(&AnalyticsReported, 15));
+    // A first launch has no id at the start; the install is attributed a little later.
+    EXPECT_EQ(userIdLine(world), "AppToken: ***; UserID: ");
+    ASSERT_TRUE(world.RunUntil([] { return !Adjust().GetAttribution().adid.empty(); }, 2));
+    EXPECT_EQ(Adjust().GetAttribution().adid, kAttributed);
+    world.Run(1);
+    const auto deeplinks = world.Calls("adjust", "TrackEvent");
+    ASSERT_EQ(deeplinks.size(), 1U);
+    EXPECT_EQ(deeplinks[0].At("token"), Value("r00xj9"));
+    EXPECT_EQ(ToText(deeplinks[0].At("parameters")), R"({"deeplink":"grimvale://armory"})");
+
+    world.Restart();
+    ASSERT_TRUE(world.Boot());
+    ASSERT_TRUE(world.RunUntil(&AnalyticsReported, 15));
+    EXPECT_EQ(userIdLine(world), std::string("AppToken: ***; UserID: ") + kAttributed);
+
+    // Even once the SDK has lost it, the stored id stands.
+    world.Restart();
+    Slot<Preferences>().SetString("AdjustStandIn.adid", "");
+    world.OverrideSdk(R"({"adjust": {"adid": "another"}})");
+    ASSERT_TRUE(world.Boot());
+    ASSERT_TRUE(world.RunUntil(&AnalyticsReported, 15));
+    EXPECT_EQ(userIdLine(world), std::string("AppToken: ***; UserID: ") + kAttributed);
+    EXPECT_EQ(AdjustAnalyticsService::Instance().AdjustID(), kAttributed);
+    for (const LogKind kind : {LogKind::Info, LogKind::Warning, LogKind::Error})
+        EXPECT_EQ(world.Count(kind, AdjustAnalyticsService::ServiceConfig()->androidAppToken), 0);
 }
 
 TEST(EventNames, TheNumberFormattersPadWithZerosOrGivePlainDigitsWithOneWarning) {

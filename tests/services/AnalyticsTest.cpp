@@ -46,9 +46,7 @@ struct AnalyticsWorld : ServicesWorld {
 };
 
 bool AnalyticsReported() {
-    bool reported = false;
-    Ossoway::Instance().WhenReady([&](Fenwark::InitializationResult) { reported = true; });
-    return reported;
+    return HasReported(Ossoway::Instance())();
 }
 
 TEST(AnalyticsThroughTheBoot, WhatIsSentBeforeTheBackEndsAreReadyArrivesInOrderOnceTheyAre) {

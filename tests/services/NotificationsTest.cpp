@@ -30,9 +30,7 @@ bool Started() {
 }
 
 bool Reported() {
-    bool reported = false;
-    Nudgeon::Instance().WhenReady([&](QuorvaneGames::Fenwark::InitializationResult) { reported = true; });
-    return reported;
+    return HasReported(Nudgeon::Instance())();
 }
 
 TEST(Notifications, ThePermissionDecidesTheStart) {
@@ -128,13 +126,14 @@ TEST(Notifications, ATapLaunchesTheGameAndCountsOnceHoweverOftenItPauses) {
     Notification broken = Reminder(9, std::chrono::hours(1), "{not json");
     Nudgeon::ScheduleNotification(broken, true);
 
+    auto clicks = std::make_shared<std::vector<int>>();
     for (const int id : {7, 8, 9}) {
         SCOPED_TRACE(id);
         world.Restart(std::chrono::hours(2));
         world.OverrideSdk(R"({"notifications": {"openedByTapOn": )" + std::to_string(id) + "}}");
-        std::vector<int> clicks;
+        clicks->clear();
+        Nudgeon::NotificationClicked().Subscribe([clicks](int tap, const std::string&) { clicks->push_back(tap); });
         ASSERT_TRUE(world.Boot());
-        Nudgeon::NotificationClicked().Subscribe([&](int tap, const std::string&) { clicks.push_back(tap); });
         ASSERT_TRUE(world.RunUntil(&Started, 2));
         ASSERT_TRUE(world.RunUntil([] { return QuorvaneGames::OssowayModule::Ossoway::Instance().Ready(); }, 15));
         for (int pause = 0; pause < 3; ++pause) {
@@ -144,6 +143,7 @@ TEST(Notifications, ATapLaunchesTheGameAndCountsOnceHoweverOftenItPauses) {
             world.Step(5);
         }
         world.Run(1);
+        EXPECT_THAT(*clicks, ElementsAre(id));
         const std::vector<std::string> firebase = world.FirebaseEvents();
         const std::vector<std::string> adjust = world.AdjustEvents();
         if (id == 7) {

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <chrono>
+
 #include "engine/platform/Http.h"
 #include "engine/platform/Screen.h"
 #include "engine/ui/text/MarkdownView.h"
@@ -37,9 +39,7 @@ std::vector<std::string> Errors(const World& world) {
 }
 
 bool Reported() {
-    bool reported = false;
-    PrivacyPolicy::Instance().WhenReady([&](QuorvaneGames::Fenwark::InitializationResult) { reported = true; });
-    return reported;
+    return HasReported(PrivacyPolicy::Instance())();
 }
 
 TEST(PolicyDownload, EachTextIsTakenFromItsAddressOrKeptWhenItsDownloadFails) {
@@ -95,9 +95,14 @@ TEST(PolicyDownload, SlowerThanTheTimeOutTheStartFailsAndWhatCameLaterIsDropped)
     ServicesWorld world;
     Slot<Http>().SetFramesWait(false);
     StartWith(world, server.Address("/privacy.md"), server.Address("/terms.md"));
-    ASSERT_TRUE(world.RunUntil([] { return PrivacyPolicy::PrivacyPolicyText() != kBuiltInPolicy; }, 2));
-    EXPECT_FALSE(Reported());
+    // Frames that take no time, until the first answer is in: the clock must not run out while it travels.
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (PrivacyPolicy::PrivacyPolicyText() == kBuiltInPolicy && std::chrono::steady_clock::now() < giveUp)
+        world.Step(1, 0);
+    ASSERT_EQ(PrivacyPolicy::PrivacyPolicyText(), "# Policy");
     world.Run(2.4);
+    EXPECT_FALSE(Reported());
+    world.Run(0.2);
     ASSERT_TRUE(Reported());
     EXPECT_EQ(PrivacyPolicy::Instance().State().Value(), FailedToInitialize);
     EXPECT_EQ(PrivacyPolicy::PrivacyPolicyText(), "# Policy");

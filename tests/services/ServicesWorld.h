@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "engine/assets/AssetLibrary.h"
@@ -20,6 +21,13 @@
 #include "tests/framework/Probes.h"
 
 namespace Testing {
+
+/// True once that has reported, whatever its result. What it holds outlives the runtime, as a held callback may.
+inline Engine::Callback<bool()> HasReported(QuorvaneGames::Fenwark::IAsyncInitialize& subject) {
+    const auto reported = std::make_shared<bool>(false);
+    subject.WhenReady([reported](QuorvaneGames::Fenwark::InitializationResult) { *reported = true; });
+    return [reported] { return *reported; };
+}
 
 /// A world whose boot chain starts the player services, as the application connects them, the ads aside.
 class ServicesWorld : public FrameworkWorld {

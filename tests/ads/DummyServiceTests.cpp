@@ -13,6 +13,10 @@ struct Outcome {
     const char* line;
 };
 
+void PrintTo(const Outcome& test, std::ostream* out) {
+    *out << test.name;
+}
+
 class DummyService : public AdsTest, public ::testing::WithParamInterface<Outcome> {
 protected:
     /// Chosen by registering first.

@@ -50,6 +50,10 @@ struct NoFill {
     const char* facade;
 };
 
+void PrintTo(const NoFill& test, std::ostream* out) {
+    *out << test.name;
+}
+
 class BackOff : public AdsTest, public ::testing::WithParamInterface<NoFill> {};
 
 // However many units stand behind a format, its failed loads are retried one at a time, each wait twice the last, up

@@ -12,6 +12,10 @@ struct Case {
     const char* heard;
 };
 
+void PrintTo(const Case& test, std::ostream* out) {
+    *out << test.name;
+}
+
 class RewardedVideo : public AdsTest, public ::testing::WithParamInterface<Case> {
 protected:
     static bool Paused() { return Engine::Slot<Engine::Application>().IsPaused(); }

@@ -12,6 +12,11 @@ struct Switches {
     bool rewardedVideoOptimization;
 };
 
+void PrintTo(const Switches& on, std::ostream* out) {
+    *out << "fast banner " << on.fastBanner << ", optimised banners " << on.bannerOptimization << ", interstitials "
+         << on.interstitialOptimization << ", rewarded videos " << on.rewardedVideoOptimization;
+}
+
 class Serving : public AdsTest, public ::testing::WithParamInterface<Switches> {};
 
 // Every combination of switches serves each format, through the shipped settings' ids and lists.

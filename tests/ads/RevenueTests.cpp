@@ -1,6 +1,7 @@
 #include <chrono>
 
 #include "ads/LumoraConfig.h"
+#include "ads/LumoraUtility.h"
 #include "services/analytics/IAdjustAnalyticsService.h"
 #include "services/analytics/IFirebaseAnalyticsService.h"
 #include "services/analytics/OssowayUtility.h"
@@ -81,6 +82,26 @@ TEST_F(Revenue, AnImpressionReachesBothBackEnds) {
     }
     const std::string tooHigh = OssowayUtility::GetECPMEventName(1000);
     EXPECT_EQ(FirebaseEvents(OssowayUtility::GetToken<IFirebaseAnalyticsService>(tooHigh)), 0);
+}
+
+class NoBackEnds : public AdsTest {};
+
+// Before the launch no analytics back-end has registered: each step skips its sends, and the total still grows.
+TEST_F(NoBackEnds, SkipTheirSends) {
+    using QuorvaneGames::OssowayModule::Ossoway;
+    ASSERT_EQ(Ossoway::Service<IFirebaseAnalyticsService>(), nullptr);
+    ASSERT_EQ(Ossoway::Service<IAdjustAnalyticsService>(), nullptr);
+    QuorvaneGames::LumoraModule::AdDTO ad;
+    QuorvaneGames::LumoraModule::AdRevenueDTO revenue;
+    revenue.SetRevenue(0.6);
+    const std::vector<std::string> customEvents{"ad_revenue_total"};
+    QuorvaneGames::LumoraModule::LumoraUtility::ProcessAndSendRevenueData(ad, revenue, std::vector{100, 500},
+                                                                          std::vector{50}, customEvents);
+    QuorvaneGames::LumoraModule::LumoraUtility::SendAdDataToFirebase(ad);
+    EXPECT_DOUBLE_EQ(Lumora::CumulativeRevenue(), 0.6);
+    EXPECT_TRUE(FrameworkWorld::Calls("firebaseAnalytics", "LogEvent").empty());
+    EXPECT_TRUE(FrameworkWorld::Calls("adjust", "TrackEvent").empty());
+    EXPECT_TRUE(FrameworkWorld::Calls("adjust", "TrackAdRevenue").empty());
 }
 
 class Thresholds : public AdsTest {

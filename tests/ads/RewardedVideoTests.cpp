@@ -79,5 +79,23 @@ TEST_F(RewardedShows, ASecondShowTakesOverTheCallbacks) {
     EXPECT_THAT(heard, testing::ElementsAre("second watched"));
 }
 
+// A callback that asks for the next video at once, before one has loaded, hears back about it all the same.
+TEST_F(RewardedShows, ACallbackThatAsksForTheNextVideoHearsBack) {
+    Boot();
+    ASSERT_TRUE(world.RunUntil([] { return Lumora::RewardedVideo().IsLoaded(); }, 20));
+    std::vector<std::string> heard;
+    const auto again = [&heard] {
+        heard.emplace_back("first watched");
+        Lumora::RewardedVideo().Show([&heard] { heard.emplace_back("second watched"); },
+                                     [&heard] { heard.emplace_back("second aborted"); }, "Rewarded_Again");
+    };
+    Lumora::RewardedVideo().Show(
+        again, [&heard] { heard.emplace_back("first aborted"); }, "Rewarded_First");
+    CloseFullScreen(/*afterCountdown=*/true);
+    ASSERT_TRUE(world.RunUntil([&heard] { return heard.size() == 2; }, 5));
+    world.Run(5);
+    EXPECT_THAT(heard, testing::ElementsAre("first watched", "second aborted"));
+}
+
 }  // namespace
 }  // namespace Testing

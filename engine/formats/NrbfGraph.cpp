@@ -80,6 +80,23 @@ std::string_view Graph::TakeText() {
     Fail("has a text of impossible length");
 }
 
+std::string Graph::TakeTypeName() {
+    // Brackets that do not pair, before or after the libraries are taken out, would come back otherwise than they were
+    // written, and the name would change at each save.
+    const auto paired = [](std::string_view name) {
+        int depth = 0;
+        for (const char character : name) {
+            if (character == '[') ++depth;
+            if (character == ']' && --depth < 0) return false;
+        }
+        return depth == 0;
+    };
+    const std::string_view stored = TakeText();
+    std::string name = WithoutLibraries(stored);
+    if (!paired(stored) || !paired(name)) Fail("has a type name whose brackets do not pair");
+    return name;
+}
+
 /// Passes over libraries, which may stand before any record.
 RecordType Graph::TakeRecordType() {
     while (true) {
@@ -117,7 +134,7 @@ Graph::Declared Graph::TakeDeclared(BinaryType type) {
         case BinaryType::Object: return named(kObjectType);
         case BinaryType::SystemClass:
         case BinaryType::Class: {
-            Declared declared{.typeName = WithoutLibraries(TakeText())};
+            Declared declared{.typeName = TakeTypeName()};
             if (type == BinaryType::Class) Take<ObjectId>();
             return declared;
         }
@@ -179,7 +196,7 @@ Graph::Item Graph::ReadClass(RecordType type, int depth) {
 }
 
 const Graph::Layout& Graph::ReadLayout(bool hasLibrary) {
-    Layout& layout = _layouts.emplace_back(Layout{.typeName = WithoutLibraries(TakeText())});
+    Layout& layout = _layouts.emplace_back(Layout{.typeName = TakeTypeName()});
     const std::size_t count = TakeCount();
     while (layout.members.size() < count) layout.members.push_back({.name = TakeText()});
     const std::string_view types = TakeBytes(count);

@@ -65,6 +65,8 @@ private:
     T Take();
     std::size_t TakeCount();
     std::string_view TakeText();
+    /// Without its libraries.
+    std::string TakeTypeName();
     RecordType TakeRecordType();
     Value::Kind TakePrimitiveKind();
     Item TakePrimitive(Value::Kind kind);

@@ -6,6 +6,8 @@ BEGIN {
     for (i = 1; i <= count; i++) height[names[i]] = i
     # Programs and tests stand on top of everything.
     height["tools"] = height["tests"] = height["benchmarks"] = count + 1
+    # The fuzz targets take in what the whole application does, and its tests replay them.
+    height["fuzz"] = height["app"]
 
     # A library's headers, and the folders of the engine that wrap it.
     wrappers["^SDL"] = "platform|render|ui"

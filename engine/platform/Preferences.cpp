@@ -14,7 +14,9 @@ namespace {
 constexpr std::string_view kFileName = "preferences.json";
 constexpr int kIndent = 4;
 
-ValueMap ParseValues(std::string_view text) {
+}  // namespace
+
+ValueMap Preferences::Parse(std::string_view text) {
     Value root = ParseJson(text);
     auto* const values = root.If<ValueMap>();
     if (!values) throw JsonError("it is not an object");
@@ -25,8 +27,6 @@ ValueMap ParseValues(std::string_view text) {
     }
     return std::move(*values);
 }
-
-}  // namespace
 
 Preferences::Preferences() : _file(Slot<AppInfo>().dataFolder / kFileName) {
     try {
@@ -47,7 +47,7 @@ void Preferences::Load() {
     const std::optional<std::string> text = files.Read(_file);
     if (!text) return;
     try {
-        _values = ParseValues(*text);
+        _values = Parse(*text);
     } catch (const JsonError& error) {
         LogError(Format("The preferences are damaged ({0}) and start empty. The file is kept as {1}.", error,
                         files.SetAside(_file)));

@@ -31,6 +31,9 @@ public:
     /// stay in memory and the next save tries again.
     bool Save();
 
+    /// The values of the file's text. Throws `JsonError` for anything but one object of texts and integers.
+    static ValueMap Parse(std::string_view text);
+
 private:
     void Load();
     void Set(std::string_view key, Value value);

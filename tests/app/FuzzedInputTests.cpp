@@ -1,0 +1,36 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "app/Registration.h"
+#include "tests/fuzz/Entries.h"
+#include "tests/support/World.h"
+
+namespace Testing {
+namespace {
+
+/// Every input kept in data/fuzz/TARGET, once found to be mishandled, goes through the same target as the fuzzer's.
+class FuzzedInputs : public ::testing::TestWithParam<Fuzzing::Target> {};
+
+TEST_P(FuzzedInputs, AreTakenInWithoutAFault) {
+    World world(&App::RegisterAboveEngine);
+    world.Launch();
+    const std::filesystem::path folder = TestData("fuzz") / GetParam().name;
+    ASSERT_TRUE(std::filesystem::is_directory(folder)) << folder;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        std::ifstream file(entry.path(), std::ios::binary);
+        const std::string input{std::istreambuf_iterator<char>(file), {}};
+        EXPECT_NO_THROW(GetParam().take(input)) << entry.path().filename();
+    }
+    world.TakeLines(Engine::LogKind::Exception);
+}
+
+INSTANTIATE_TEST_SUITE_P(Targets, FuzzedInputs,
+                         ::testing::ValuesIn(Fuzzing::Targets().begin(), Fuzzing::Targets().end()),
+                         [](const auto& target) { return std::string(target.param.name); });
+
+}  // namespace
+}  // namespace Testing

@@ -1,0 +1,173 @@
+#include "tests/fuzz/Entries.h"
+
+#include <algorithm>
+#include <array>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "engine/assets/AssetLibrary.h"
+#include "engine/core/Json.h"
+#include "engine/core/Math.h"
+#include "engine/formats/Crypto.h"
+#include "engine/formats/Nrbf.h"
+#include "engine/platform/AppInfo.h"
+#include "engine/platform/Files.h"
+#include "engine/platform/Preferences.h"
+#include "engine/ui/text/Markdown.h"
+#include "engine/ui/text/Markup.h"
+#include "framework/remote/RemoteField.h"
+#include "framework/store/Encryptor.h"
+#include "framework/store/Vaultra.h"
+#include "framework/store/VaultraUtils.h"
+#include "sdk/standin/RemoteValue.h"
+#include "services/localization/DataUtility.h"
+#include "services/localization/DefaultLocalizeService.h"
+
+namespace Fuzzing {
+namespace {
+
+using Engine::Value;
+using Engine::ValueMap;
+
+/// A graph that was read must be written back as it came, or the next save loses it.
+void TakeNrbf(std::string_view input) {
+    Value root;
+    try {
+        root = Engine::Nrbf::Read(input);
+    } catch (const Engine::Nrbf::Error&) {
+        return;
+    }
+    std::string written;
+    try {
+        written = Engine::Nrbf::Write(root);
+    } catch (const Engine::Nrbf::Error&) {
+        return;
+    }
+    if (Engine::Nrbf::Write(Engine::Nrbf::Read(written)) != written) throw Fault("the graph reads back otherwise");
+}
+
+/// The first byte chooses the form: the text kept in the preferences, the bytes of a store's file, or what such a file
+/// holds once decrypted, which random bytes would hardly ever reach through the cipher.
+void TakeStoreBlob(std::string_view input) {
+    if (input.empty()) return;
+    constexpr int kForms = 3;
+    const int form = static_cast<unsigned char>(input.front()) % kForms;
+    input.remove_prefix(1);
+
+    std::string blob;
+    if (form == 0) {
+        try {
+            blob = QuorvaneGames::VaultraModule::VaultraUtils::BlobFromBase64(input);
+        } catch (const Engine::CryptoError&) {
+            return;
+        }
+    } else {
+        blob = form == 1 ? std::string(input) : QuorvaneGames::VaultraModule::Encryptor::Encrypt(input);
+    }
+    using QuorvaneGames::VaultraModule::Vaultra;
+    const auto store = Vaultra::PersistentPath(
+        "fuzzed", [](QuorvaneGames::VaultraModule::VaultraError) {}, false);
+    const ValueMap opened = store->FromDecryptedBytes(blob);
+    // What opened is saved again as it is, and must open again the same.
+    const std::string sealed = store->ToEncryptedBytes(opened);
+    if (sealed.empty()) return;
+    const ValueMap reopened = store->FromDecryptedBytes(sealed);
+    using QuorvaneGames::VaultraModule::VaultraUtils::Serialize;
+    if (Serialize(reopened) != Serialize(opened)) throw Fault("the store reads back otherwise");
+}
+
+/// What is read must be written so that it reads back the same.
+void TakePreferences(std::string_view input) {
+    ValueMap values;
+    try {
+        values = Engine::Preferences::Parse(input);
+    } catch (const Engine::JsonError&) {
+        return;
+    }
+    if (Engine::Preferences::Parse(Engine::ToJson(values, 4)) != values) throw Fault("the file reads back otherwise");
+}
+
+/// The input as a remote value of every kind that a provider may hand over, written into every remote field of the
+/// shipped settings. A value that does not fit leaves the field as it was.
+void TakeRemoteValue(std::string_view input) {
+    std::vector<Value> offered{Value(std::string(input))};
+    try {
+        offered.push_back(Engine::ParseJson(input));
+    } catch (const Engine::JsonError&) {
+    }
+    const std::size_t parsed = offered.size();
+    for (std::size_t index = 0; index < parsed; ++index) {
+        const Sdk::RemoteValue remote("fuzzed", offered[index]);
+        const auto offer = [&](auto read) {
+            try {
+                offered.emplace_back(read());
+            } catch (const std::exception&) {
+            }
+        };
+        offer([&] { return remote.BooleanValue(); });
+        offer([&] { return remote.LongValue(); });
+        offer([&] { return remote.DoubleValue(); });
+        offer([&] { return remote.StringValue(); });
+    }
+
+    static const std::vector<QuorvaneGames::DriftelModule::RemoteField> fields = [] {
+        std::vector<QuorvaneGames::DriftelModule::RemoteField> all;
+        const std::filesystem::path folder = Engine::Slot<Engine::AssetLibrary>().Folder() / "Config";
+        for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+            const auto asset = Engine::LoadAsset<Engine::Asset>("Config/" + entry.path().stem().string());
+            std::ranges::move(QuorvaneGames::DriftelModule::RemoteField::AllOf(asset), std::back_inserter(all));
+        }
+        return all;
+    }();
+    for (const auto& field : fields) {
+        const Value shipped = field.StoredForm();
+        for (const Value& value : offered) {
+            try {
+                field.Write(value);
+            } catch (const std::exception&) {
+                if (field.StoredForm() != shipped) throw Fault(field.Name() + " was changed by a value that failed");
+            }
+            field.Write(shipped);
+        }
+    }
+}
+
+/// A language file, as a device's copy and as a sheet of the tools.
+void TakeLanguageFile(std::string_view input) {
+    QuorvaneGames::Localization::DefaultLocalizeService service;
+    service.ReadTranslations(input);
+
+    const std::filesystem::path sheet = Engine::Slot<Engine::AppInfo>().dataFolder / "fuzzed.tsv";
+    std::ofstream(sheet, std::ios::binary | std::ios::trunc).write(input.data(), std::streamsize(input.size()));
+    QuorvaneGames::Localization::DataUtility::TextTable table;
+    try {
+        QuorvaneGames::Localization::DataUtility::Parse(sheet, '\t', false, table);
+    } catch (const Engine::FileError&) {
+    }
+}
+
+void TakeMarkdown(std::string_view input) {
+    const std::string markup = Engine::MarkdownToMarkup(input, Engine::Color{1, 0, 0, 1}, Engine::Color{0, 0, 1, 1});
+    Engine::MarkupReader reader(markup, true);
+    while (reader.Next()) {
+    }
+}
+
+constexpr std::array kTargets{
+    Target{"nrbf", &TakeNrbf},          Target{"store", &TakeStoreBlob},       Target{"preferences", &TakePreferences},
+    Target{"remote", &TakeRemoteValue}, Target{"language", &TakeLanguageFile}, Target{"markdown", &TakeMarkdown},
+};
+
+}  // namespace
+
+std::span<const Target> Targets() {
+    return kTargets;
+}
+
+const Target* Find(std::string_view name) {
+    const auto found = std::ranges::find(kTargets, name, &Target::name);
+    return found == kTargets.end() ? nullptr : &*found;
+}
+
+}  // namespace Fuzzing

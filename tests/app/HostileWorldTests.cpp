@@ -1,0 +1,211 @@
+#include <gmock/gmock.h>
+
+#include <filesystem>
+#include <fstream>
+#include <limits>
+
+#include "app/Registration.h"
+#include "engine/assets/AssetLibrary.h"
+#include "engine/core/Json.h"
+#include "engine/platform/Reachability.h"
+#include "engine/scene/Application.h"
+#include "framework/remote/RemoteField.h"
+#include "game/level/loading/LevelController.h"
+#include "tests/app/Fighter.h"
+
+namespace Testing {
+namespace {
+
+using Engine::Value;
+using Engine::ValueList;
+using Engine::ValueMap;
+
+/// Launches the shipped game over a data folder whose sdk.json holds this, and plays its first level by touch: the
+/// consent prompt is answered, the level is won and its reward claimed.
+void ExpectTheFirstLevelWon(World& world, const ValueMap& sdk, bool offline = false) {
+    std::ofstream(world.DataFolder() / "sdk.json") << Engine::ToJson(sdk, 4);
+    world.Restart();
+    if (offline) Engine::Slot<Engine::Reachability>().Force(Engine::NetworkReachability::NotReachable);
+    Engine::Slot<Engine::Application>().Launch();
+
+    Fighter fighter(world);
+    ASSERT_TRUE(fighter.TapWhenOffered("OkButton")) << "no consent prompt";
+    ASSERT_TRUE(fighter.FightToTheEnd()) << "the level never ended";
+    ASSERT_TRUE(fighter.TapWhenOffered("ClaimButton", 10)) << "the level was not won";
+    // An advertisement may come first, and is closed as a person would.
+    EXPECT_TRUE(world.RunUntil([] {
+        if (const auto close = Fighter::TouchPointOf("Ad Close Button")) Engine::Slot<Engine::Input>().Tap(*close);
+        const auto level = Engine::Slot<Engine::Scenes>().FindFirst<Game::LevelController>();
+        return level && level->LevelIndex() == 1 &&
+               (Fighter::CanTap("TapToPlayButton") || Fighter::CanTap("MenuUpgradeButton"));
+    })) << "the menu of the next level does not come";
+    world.TakeLines(Engine::LogKind::Exception);
+}
+
+// Services that fail
+
+struct FailingService {
+    const char* name;
+    const char* sdk;
+    bool offline = false;
+};
+
+class FailingServices : public testing::TestWithParam<FailingService> {};
+
+TEST_P(FailingServices, StillLetTheFirstLevelBeWon) {
+    World world(&App::RegisterAboveEngine);
+    ExpectTheFirstLevelWon(world, Engine::ParseJson(GetParam().sdk).As<ValueMap>(), GetParam().offline);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EachInTurn, FailingServices,
+    testing::Values(FailingService{"Offline", "{}", true}, FailingService{"Adjust", R"({"adjust": {"fail": ["*"]}})"},
+                    FailingService{"Admost", R"({"admost": {"fail": ["*"]}})"},
+                    FailingService{"Applovin", R"({"applovin": {"fail": ["*"]}})"},
+                    FailingService{"Facebook", R"({"facebook": {"fail": ["*"]}})"},
+                    FailingService{"Firebase", R"({"firebase": {"fail": ["*"]}})"},
+                    FailingService{"FirebaseMissing", R"({"firebase": {"dependencyStatus": "Missing"}})"},
+                    FailingService{"FirebaseAnalytics", R"({"firebaseAnalytics": {"fail": ["*"]}})"},
+                    FailingService{"FirebaseRemoteConfig", R"({"firebaseRemoteConfig": {"fail": ["*"]}})"},
+                    FailingService{"Notifications", R"({"notifications": {"fail": ["*"]}})"},
+                    FailingService{"Review", R"({"review": {"fail": ["*"]}})"},
+                    FailingService{"GamingServices", R"({"gamingServices": {"fail": ["*"]}})"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Remote values that make no sense
+
+/// Makes nonsense of one number, text or yes-no.
+using Twist = Value (*)(const Value& plain);
+
+Value Zero(const Value& plain) {
+    if (plain.IsInteger()) return 0;
+    if (plain.IsNumber()) return 0.0;
+    return plain;
+}
+
+Value Negative(const Value& plain) {
+    if (const auto integer = plain.ToInteger()) return -*integer - 1;
+    if (const auto number = plain.ToNumber()) return -*number - 1;
+    return plain;
+}
+
+Value Huge(const Value& plain) {
+    if (plain.IsInteger()) return std::numeric_limits<std::int32_t>::max();
+    if (plain.IsNumber()) return 3e38;
+    return plain;
+}
+
+Value Empty(const Value& plain) {
+    return plain.Is<std::string>() ? Value("") : plain;
+}
+
+Value OtherKind(const Value& plain) {
+    if (plain.IsNumber()) return "many";
+    if (plain.Is<bool>()) return "perhaps";
+    return 7;
+}
+
+/// The twist applied throughout a JSON value; `Empty` also empties its lists and objects.
+Value TwistAll(const Value& value, Twist twist) {
+    if (const auto* list = value.If<ValueList>()) {
+        ValueList twisted;
+        if (twist != &Empty) {
+            for (const Value& item : list->items) twisted.items.push_back(TwistAll(item, twist));
+        }
+        return twisted;
+    }
+    if (const auto* map = value.If<ValueMap>()) {
+        ValueMap twisted;
+        if (twist != &Empty) {
+            for (const auto& [key, member] : *map) twisted.Append(key, TwistAll(member, twist));
+        }
+        return twisted;
+    }
+    return twist(value);
+}
+
+std::vector<QuorvaneGames::DriftelModule::RemoteField> RemoteFields() {
+    std::vector<QuorvaneGames::DriftelModule::RemoteField> fields;
+    const std::filesystem::path folder = Engine::Slot<Engine::AssetLibrary>().Folder() / "Config";
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        const auto asset = Engine::LoadAsset<Engine::Asset>("Config/" + entry.path().stem().string());
+        std::ranges::move(QuorvaneGames::DriftelModule::RemoteField::AllOf(asset), std::back_inserter(fields));
+    }
+    return fields;
+}
+
+/// Every remote key of the shipped settings, with its shipped value twisted. A JSON field gets its twisted JSON, as
+/// text; with `OtherKind`, a number in its place.
+ValueMap TwistedRemote(Twist twist) {
+    ValueMap remote;
+    for (const auto& field : RemoteFields()) {
+        const Value shipped = field.StoredForm();
+        if (!field.IsJson()) {
+            remote.Set(field.Key(), TwistAll(shipped, twist));
+        } else if (twist == &OtherKind) {
+            remote.Set(field.Key(), 7);
+        } else {
+            remote.Set(field.Key(), Engine::ToJson(TwistAll(Engine::ParseJson(shipped.As<std::string>()), twist)));
+        }
+    }
+    return remote;
+}
+
+/// By key, the plain fields' values as they are now.
+ValueMap PlainRemoteValues() {
+    ValueMap values;
+    for (const auto& field : RemoteFields()) {
+        if (!field.IsJson()) values.Set(field.Key(), field.StoredForm());
+    }
+    return values;
+}
+
+/// Numbers of different widths are the same when their values are, in the narrower width.
+bool Same(const Value& one, const Value& other) {
+    if (!one.IsNumber() || !other.IsNumber()) return one == other;
+    if (one.Is<float>() || other.Is<float>())
+        return static_cast<float>(*one.ToNumber()) == static_cast<float>(*other.ToNumber());
+    return one.ToNumber() == other.ToNumber();
+}
+
+struct Nonsense {
+    const char* name;
+    Twist twist;
+};
+
+class NonsenseRemoteValues : public testing::TestWithParam<Nonsense> {};
+
+TEST_P(NonsenseRemoteValues, StillLetTheFirstLevelBeWon) {
+    World world(&App::RegisterAboveEngine);
+    const ValueMap shipped = PlainRemoteValues();
+    const ValueMap sent = TwistedRemote(GetParam().twist);
+    ExpectTheFirstLevelWon(world, ValueMap{{"remote", sent}});
+
+    // Nonsense of the right kind is taken as it was sent. A value of another kind leaves its field as it was, but a
+    // text field takes anything as text.
+    int taken = 0;
+    for (const auto& [key, now] : PlainRemoteValues()) {
+        const Value& before = shipped.At(key);
+        if (Same(now, before)) continue;
+        EXPECT_TRUE(Same(now, sent.At(key)) || now == Value(Engine::ToJson(sent.At(key))))
+            << Engine::ToJson(key) << " was " << Engine::ToJson(before) << ", is " << Engine::ToJson(now);
+        if (GetParam().twist == &OtherKind) {
+            EXPECT_TRUE(before.Is<std::string>()) << Engine::ToJson(key);
+        }
+        ++taken;
+    }
+    EXPECT_GT(taken, 0) << "no remote value arrived";
+    if (GetParam().twist != &OtherKind) {
+        EXPECT_THAT(world.Lines(Engine::LogKind::Error), testing::Not(testing::Contains(testing::HasSubstr("parse"))))
+            << "a JSON value of the right shape was refused";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryKeyAtOnce, NonsenseRemoteValues,
+                         testing::Values(Nonsense{"Zero", &Zero}, Nonsense{"Negative", &Negative},
+                                         Nonsense{"Huge", &Huge}, Nonsense{"Empty", &Empty},
+                                         Nonsense{"OfAnotherKind", &OtherKind}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace Testing

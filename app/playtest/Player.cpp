@@ -164,9 +164,11 @@ std::string Player::Choose() {
     }
     if (offered("Later Button")) return _whim < kRateTheGame && offered("Rate Button") ? "Rate Button" : "Later Button";
     if (offered("RatingCloseButton")) {
+        // A vote of few stars leaves the prompt open, with thanks: then it is closed.
         const std::string star = fmt::format("RatingStar{}Button", 3 + static_cast<int>(_whim * 100) % 3);
-        return _whim < kTapAStar && offered(star) ? star : "RatingCloseButton";
+        return !_voted && _whim < kTapAStar && offered(star) ? star : "RatingCloseButton";
     }
+    _voted = false;
     if (offered("RetryButton")) return "RetryButton";
     if (offered("ClaimButton") || offered("ClaimVideoButton"))
         return eitherOf("ClaimVideoButton", "ClaimButton", kClaimByVideo);
@@ -291,6 +293,8 @@ void Player::Tapped(const std::string& name) {
         visit.triedVideo = true;
     } else if (name == "ArmoryNextButton" || name == "ArmoryPreviousButton") {
         ++visit.scrolls;
+    } else if (name.starts_with("RatingStar")) {
+        _voted = true;
     } else if (name == "ArmoryCloseButton") {
         _saving = visit.saving;
     }

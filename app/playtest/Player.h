@@ -92,6 +92,8 @@ private:
     double _settledAt = 0;
     MenuVisit _menu;
     ArmoryVisit _armory;
+    /// It has given the rating prompt that is open its stars.
+    bool _voted = false;
     /// Whether a better gun was too dear at the last visit to the armory.
     bool _saving = false;
 

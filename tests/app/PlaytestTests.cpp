@@ -9,14 +9,18 @@ namespace {
 
 using namespace App::Playtest;
 
-Report PlayOneLevel(std::uint64_t seed) {
-    const Engine::TemporaryFolder data;
-    return Play(
-        {.levels = 1, .dataFolder = data.Path(), .assetsFolder = Engine::ExecutableFolder() / "assets", .seed = seed});
+Report PlayOneLevel(std::uint64_t seed, const std::filesystem::path& data) {
+    return Play({.levels = 1, .dataFolder = data, .assetsFolder = Engine::ExecutableFolder() / "assets", .seed = seed});
 }
 
-TEST(Playtest, WinsALevelByTouchAndItsTraceFollowsTheSeed) {
-    const Report first = PlayOneLevel(7);
+Report PlayOneLevel(std::uint64_t seed) {
+    const Engine::TemporaryFolder data;
+    return PlayOneLevel(seed, data.Path());
+}
+
+TEST(Playtest, WinsALevelByTouchAndGoesOnFromThereNextTime) {
+    const Engine::TemporaryFolder data;
+    const Report first = PlayOneLevel(7, data.Path());
     EXPECT_EQ(first.stuck, "");
     EXPECT_EQ(first.levelsWon, 1);
     EXPECT_EQ(first.levelIndex, first.levelIndexAtStart + 1);
@@ -26,8 +30,17 @@ TEST(Playtest, WinsALevelByTouchAndItsTraceFollowsTheSeed) {
     // that may be there.
     EXPECT_THAT(first.problems, testing::Each(testing::HasSubstr("Can't show interstitial. Wait")));
 
-    EXPECT_EQ(PlayOneLevel(7).trace, first.trace);
-    EXPECT_NE(PlayOneLevel(8).trace, first.trace);
+    const Report second = PlayOneLevel(7, data.Path());
+    EXPECT_EQ(second.stuck, "");
+    EXPECT_EQ(second.levelIndexAtStart, first.levelIndex);
+    EXPECT_EQ(second.currencyAtStart, first.currency);
+    EXPECT_EQ(second.levelIndex, first.levelIndex + 1);
+}
+
+TEST(Playtest, TheSameSeedPlaysTheSameAndAnotherDoesNot) {
+    const Report first = PlayOneLevel(3);
+    EXPECT_EQ(PlayOneLevel(3).trace, first.trace);
+    EXPECT_NE(PlayOneLevel(4).trace, first.trace);
 }
 
 }  // namespace

@@ -187,6 +187,7 @@ TEST(Boot, ADamagedPlayerDataStoreStartsAfreshAndWorks) {
     ASSERT_TRUE(world.Boot());
     EXPECT_EQ(PlayerDataManager::Instance().State(), Initialized);
     EXPECT_EQ(PlayerData::Level(), 4U);
+    EXPECT_FALSE(PlayerData::FirstSession()) << "the quit of the launch that found the store damaged";
 }
 
 TEST(Boot, NoticesAnUpdateByComparingVersionNumbers) {

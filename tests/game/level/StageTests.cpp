@@ -161,7 +161,9 @@ TEST(Stages, ATypicalFrameOfAFightAllocatesNothing) {
         if (frame >= 0 && Engine::AllocationCount() > before) ++allocating;
     }
     EXPECT_LT(zombie->health, 1'000'000 - 10 * Fight::kDamage);
+#ifndef __SANITIZE_ADDRESS__  // Routine frames are not pooled under AddressSanitizer.
     EXPECT_LT(allocating, kFrames / 5);
+#endif
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include "game/progression/sample/characterMovement.h"
 
 #include <algorithm>
+#include <stdexcept>
+#include <utility>
 
 #include "engine/assets/Fields.h"
 #include "engine/core/Log.h"
@@ -433,6 +435,14 @@ void characterMovement::Freeze(bool position) const {
 
 void characterMovement::Check(const Engine::Reader& reader) {
     Checks::Needs<Engine::Collider>(Owner(), reader);
+    // An axis that input does not have would throw in every frame.
+    for (const auto& [field, axis] : {std::pair{"s_mouseAxisX", &s_mouseAxisX}, {"s_mouseAxisY", &s_mouseAxisY}}) {
+        try {
+            static_cast<void>(Engine::Slot<Engine::Input>().Axis(*axis));
+        } catch (const std::out_of_range& unknown) {
+            reader.At(field).Fail(unknown.what());
+        }
+    }
 }
 
 }  // namespace Game

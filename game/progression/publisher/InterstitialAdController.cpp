@@ -12,7 +12,10 @@ void InterstitialAdController::Describe(Engine::Fields<InterstitialAdController>
 
 void InterstitialAdController::TriggerInterstitial(std::string_view tag) const {
     auto& interstitial = QuorvaneGames::LumoraModule::Lumora::Interstitial();
-    if (Engine::Slot<Sdk::IMaxSdk>().IsInitialized() && interstitial.IsLoaded()) interstitial.Show(tag);
+    // Quick wins often come within the pause between two interstitials. That is no failure, but the ad would report
+    // it in the error log.
+    if (!Engine::Slot<Sdk::IMaxSdk>().IsInitialized() || !interstitial.IsLoaded() || interstitial.IsCapped()) return;
+    interstitial.Show(tag);
 }
 
 }  // namespace Tarnholt::Managers

@@ -167,12 +167,23 @@ TEST_F(Ending, WithNoVideoLoadedARequestOnlyFails) {
 TEST_F(Ending, AnInterstitialFollowsTheClaimAndTheChainGoesOnAfterIt) {
     Launch();
     UseRealAds();
+    // Within the pause after the first launch, there is none, and no error either.
+    ASSERT_TRUE(Lumora::Interstitial().IsCapped());
+    Win();
+    Tap("ClaimButton");
+    WaitForMenu();
+    EXPECT_EQ(LevelIndex(), 1);
+    EXPECT_FALSE(Shown("Ad Close Button"));
+    EXPECT_THAT(world.Lines(Engine::LogKind::Error), testing::IsEmpty());
+
+    // The tutorial of this level wants its button first.
+    Tap("MenuUpgradeButton");
     ASSERT_TRUE(world.RunUntil([] { return !Lumora::Interstitial().IsCapped(); }, 120));
     Win();
     Tap("ClaimButton");
     Tap("Ad Close Button");
     WaitForMenu();
-    EXPECT_EQ(LevelIndex(), 1);
+    EXPECT_EQ(LevelIndex(), 2);
 }
 
 TEST_F(Ending, AnInterstitialThatIsAlreadyShowingEndsItsStepWhenItCloses) {

@@ -13,6 +13,15 @@
 #include "engine/scene/Application.h"
 #include "engine/scene/Scenes.h"
 
+#if defined(__SANITIZE_ADDRESS__)
+// Keeps every library that was ever loaded. The graphics driver is loaded and unloaded with each runtime, and what
+// it never frees would otherwise be reported at exit as leaks of an unknown module, which no suppression can name.
+// Loaded, its memory is still reachable and is not reported.
+extern "C" int dlclose(void* /*library*/) {
+    return 0;
+}
+#endif
+
 namespace Testing {
 
 using namespace Engine;

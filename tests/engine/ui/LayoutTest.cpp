@@ -99,12 +99,17 @@ TEST_F(LayoutTest, ATypicalFrameAllocatesNothing) {
     Press(*Slot<Interface>().TouchPointOf(*root->Find("Viewport")));
     world.Step(2);
 
+    const auto round = [&] {
+        for (int frame = 0; frame < 20; ++frame) {
+            counter->SetNumber(frame * 977);
+            Move(kCenter + Vec2(0, frame * 10));
+            EXPECT_TRUE(Slot<Interface>().IsOver(kCenter));
+        }
+    };
+    // The first time that two digits meet, the font library measures them.
+    round();
     const auto before = AllocationCount();
-    for (int frame = 0; frame < 20; ++frame) {
-        counter->SetNumber(frame * 977);
-        Move(kCenter + Vec2(0, frame * 10));
-        EXPECT_TRUE(Slot<Interface>().IsOver(kCenter));
-    }
+    round();
     EXPECT_EQ(AllocationCount(), before);
 }
 

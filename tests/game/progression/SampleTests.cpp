@@ -108,6 +108,19 @@ TEST_F(Sample, TheBodyWalksWhereTheKeysAndTheMouseSayAndStopsWhenLetGo) {
     Keys().ReleaseKey(Key::M);
     EXPECT_GT(Body()->Position().x, walkedOneSecond * 1.5F);
     EXPECT_TRUE(movement->isOnFloor);
+
+    // With both keys of an axis held, the positive one wins: left and right walk right, which is now -z.
+    PlaceBody({0, 0.05F, -8});
+    Keys().PressKey(Key::Left);
+    Hold(Key::Right, 1);
+    Keys().ReleaseKey(Key::Left);
+    EXPECT_LT(Body()->Position().z, -8.5F);
+
+    // However fast the mouse moves, a frame pitches the camera by a bounded step: up, for a mouse moved up.
+    Keys().MovePointer(Keys().Pointer(), {0, 100});
+    world.Step();
+    const float oneStep = 3 * 1.5F * movement->sensibilityMouse * 1.2F;
+    EXPECT_NEAR(Engine::DeltaAngle(0, Object("Body/Head")->LocalEulerAngles().x), -oneStep, 0.01F);
 }
 
 TEST_F(Sample, TheRampIsClimbedAndTheScreeIsNot) {

@@ -22,6 +22,9 @@ public:
         static constexpr std::string_view DataConsentCheckPP = "DataConsentCheckPP";
         static constexpr std::string_view DataConsentCheckToS = "DataConsentCheckToS";
         static constexpr std::string_view ConfirmAndPlay = "ConfirmAndPlay";
+        // Nothing reads these two: the links take their words from the texts above.
+        static constexpr std::string_view PrivacyPolicy = "PrivacyPolicy";
+        static constexpr std::string_view TermsOfService = "TermsOfService";
     };
 
     static void Describe(Engine::Fields<DataConsentLocalizedView>& fields);

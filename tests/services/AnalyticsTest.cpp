@@ -64,6 +64,15 @@ TEST(AnalyticsThroughTheBoot, WhatIsSentBeforeTheBackEndsAreReadyArrivesInOrderO
     ASSERT_TRUE(world.RunUntil(&AnalyticsReported, 15));
     EXPECT_TRUE(Firebase().Ready());
     EXPECT_TRUE(Adjust().Ready());
+    EXPECT_TRUE(Ossoway::Instance().Ready());
+    // Every back-end is counted, the one that always fails too.
+    const std::vector<std::string> results = Messages(world, LogKind::Info, "OSSOWAY");
+    EXPECT_EQ(world.Count(LogKind::Info, " initialization result: "), 5);
+    EXPECT_THAT(results, testing::Contains(testing::StartsWith("Service 5 / 5: ")));
+    EXPECT_THAT(results, testing::Contains(testing::HasSubstr(
+                             R"("NullGameAnalyticsService" initialization result: FailedToInitialize)")));
+    EXPECT_THAT(results, testing::Contains(testing::HasSubstr(
+                             R"("NullGamingServicesAnalyticsService" initialization result: Initialized)")));
     EXPECT_THAT(world.FirebaseEvents(), ElementsAre("shop_visit", Sdk::FirebaseEvents::kLevelStart, "level_complete"));
     EXPECT_THAT(world.AdjustEvents(), ElementsAre("82hbbp", "u1ha2w"));
     // A bool is no Firebase parameter: it is left out, and the rest goes.
@@ -185,6 +194,8 @@ TEST(Adjust, TheAttributionIdIsStoredByTheFirstLaunchThatFindsOneAndKept) {
     ASSERT_EQ(deeplinks.size(), 1U);
     EXPECT_EQ(deeplinks[0].At("token"), Value("r00xj9"));
     EXPECT_EQ(ToText(deeplinks[0].At("parameters")), R"({"deeplink":"grimvale://armory"})");
+    Adjust().SendCustom("shop_visit", ValueMap{{"a", 1}, {"b", Value()}});
+    EXPECT_EQ(ToText(world.Calls("adjust", "TrackEvent").back().At("parameters")), R"({"a":"1","b":""})");
 
     world.Restart();
     ASSERT_TRUE(world.Boot());

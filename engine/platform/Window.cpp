@@ -90,6 +90,8 @@ Window::Video::Video(bool shown) {
     // Looking for a display where none can be would print the display libraries' own complaints.
     if (!chosen && !SDL_getenv("DISPLAY") && !SDL_getenv("WAYLAND_DISPLAY") && !SDL_getenv("XDG_RUNTIME_DIR"))
         ThrowNoDisplay();
+    // Without a runtime folder no Wayland display can be reached, and its library would print a complaint of its own.
+    if (!chosen && !SDL_getenv("XDG_RUNTIME_DIR")) SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
     const bool started = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
     SDL_ResetHint(SDL_HINT_VIDEODRIVER);
     if (!started) shown ? ThrowNoDisplay() : ThrowNoOpenGl();

@@ -4,6 +4,7 @@
 
 #include "engine/core/Allocations.h"
 #include "engine/navigation/NavMeshAgent.h"
+#include "engine/platform/SystemClock.h"
 #include "tests/game/level/Fight.h"
 
 namespace {
@@ -21,7 +22,7 @@ Seconds TimeInLibraries() {
 }
 
 Seconds TimeInAll() {
-    return std::chrono::steady_clock::now().time_since_epoch();
+    return Engine::ThreadProcessorTime();
 }
 
 /// So many of the game's ordinary zombies walk up to a player who keeps firing at one of them.

@@ -9,6 +9,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
 #include "engine/navigation/NavMeshAgent.h"
+#include "engine/platform/SystemClock.h"
 
 namespace Engine {
 namespace {
@@ -101,9 +102,9 @@ void Crowd::Update() {
         Place(*agent);
         Steer(*agent);
     }
-    const auto start = std::chrono::steady_clock::now();
+    const auto start = ThreadProcessorTime();
     _native->update(Time::Delta(), nullptr);
-    _timeInUpdates += std::chrono::steady_clock::now() - start;
+    _timeInUpdates += ThreadProcessorTime() - start;
     for (NavMeshAgent* agent : _agents) MoveObject(*agent);
 }
 

@@ -29,7 +29,8 @@ public:
     float RemainingDistance() const;
     Vec3 Velocity() const;
 
-    /// The real time spent within Detour's crowd update since the launch: what benchmarks compare a whole frame with.
+    /// The processor time spent within Detour's crowd update since the launch: what benchmarks compare a whole frame
+    /// with.
     static std::chrono::nanoseconds TimeInCrowdUpdates();
 
     float speed = 3.5F;

@@ -32,7 +32,7 @@ std::vector<Ref<Collider>> OverlapSphere(const Vec3& center, float radius, Layer
 /// Whether there is any.
 bool CheckSphere(const Vec3& center, float radius, LayerMask layers = LayerMask::All());
 
-/// The real time spent within Bullet's steps since the launch: what benchmarks compare a whole frame with.
+/// The processor time spent within Bullet's steps since the launch: what benchmarks compare a whole frame with.
 std::chrono::nanoseconds TimeInSteps();
 
 }  // namespace Physics

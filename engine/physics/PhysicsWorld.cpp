@@ -8,6 +8,7 @@
 #include "engine/physics/JointConstraint.h"
 #include "engine/physics/PhysicsSettings.h"
 #include "engine/physics/TriggerListener.h"
+#include "engine/platform/SystemClock.h"
 
 namespace Engine {
 namespace {
@@ -95,9 +96,9 @@ void PhysicsWorld::Step() {
         for (Joint* joint : _joints) joint->Refresh();
     }
 
-    const auto start = std::chrono::steady_clock::now();
+    const auto start = ThreadProcessorTime();
     _native.stepSimulation(Time::kPhysicsStep, /*maxSubSteps=*/0);
-    _timeInSteps += std::chrono::steady_clock::now() - start;
+    _timeInSteps += ThreadProcessorTime() - start;
     _steppedThisFrame = true;
 
     // Everything is found before anyone is told, since listeners switch colliders on and off.

@@ -22,4 +22,10 @@ DateTime SystemClock::LocalNow() const {
     return DateTime::FromUnixTime(now + std::chrono::seconds(local.tm_gmtoff), DateTime::Kind::Local);
 }
 
+std::chrono::nanoseconds ThreadProcessorTime() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return std::chrono::seconds(now.tv_sec) + std::chrono::nanoseconds(now.tv_nsec);
+}
+
 }  // namespace Engine

@@ -18,4 +18,8 @@ private:
     std::chrono::steady_clock::time_point _start = std::chrono::steady_clock::now();
 };
 
+/// The processor time that the calling thread has used. Unlike the monotonic clock it stands still while the thread
+/// waits for the processor, so that a timing taken on a busy machine is still that of the work.
+std::chrono::nanoseconds ThreadProcessorTime();
+
 }  // namespace Engine

@@ -142,6 +142,9 @@ TEST(Nrbf, RefusesUnsoundGraphs) {
         {Stream(List(0, "\x0a")), "wrong kind"},
         {Stream(Array(1, 1) + "\x08\x0d" + Int(-1) + Int(-1)), "year 9999"},
         {keyTwice, "one key twice"},
+        // Either would come back from a save with another name.
+        {Stream("\x04" + Int(1) + Text("T[[A]") + Int(0)), "brackets do not pair"},
+        {Stream("\x04" + Int(1) + Text("T, library[A]") + Int(0)), "brackets do not pair"},
     };
     for (const auto& [bytes, words] : cases) {
         const std::uint64_t before = AllocatedBytes();

@@ -14,8 +14,9 @@
 #include "engine/platform/AppInfo.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/Preferences.h"
-#include "engine/ui/text/Markdown.h"
-#include "engine/ui/text/Markup.h"
+#include "engine/scene/Scenes.h"
+#include "engine/scene/Template.h"
+#include "engine/ui/text/MarkdownView.h"
 #include "framework/remote/RemoteField.h"
 #include "framework/store/Encryptor.h"
 #include "framework/store/Vaultra.h"
@@ -147,11 +148,20 @@ void TakeLanguageFile(std::string_view input) {
     }
 }
 
+/// As the policy pop-up shows it: converted, read for its tags and laid out in a narrow column.
 void TakeMarkdown(std::string_view input) {
-    const std::string markup = Engine::MarkdownToMarkup(input, Engine::Color{1, 0, 0, 1}, Engine::Color{0, 0, 1, 1});
-    Engine::MarkupReader reader(markup, true);
-    while (reader.Next()) {
+    Engine::Ref<Engine::MarkdownView> view = Engine::Slot<Engine::Scenes>().FindFirst<Engine::MarkdownView>();
+    if (!view) {
+        Engine::Slot<Engine::AssetLibrary>().Define("fuzzed/Markdown", R"({"components": {"Canvas": {}}, "children": [
+            {"name": "Markdown", "components": {"Rect": {"size": [300, 400]}, "MarkdownView": {"fitHeight": true}}}]})");
+        view = Engine::LoadAsset<Engine::Template>("fuzzed/Markdown")
+                   ->Instantiate()
+                   ->Find("Markdown")
+                   ->GetComponent<Engine::MarkdownView>();
     }
+    view->SetSource(input);
+    view->ShownText();
+    view->TextSize();
 }
 
 constexpr std::array kTargets{

@@ -14,6 +14,7 @@
 namespace {
 
 const Fuzzing::Target* target = nullptr;
+Testing::World* world = nullptr;
 
 }  // namespace
 
@@ -29,12 +30,18 @@ extern "C" int LLVMFuzzerInitialize(int* /*argc*/, char*** /*argv*/) {
         std::exit(EXIT_FAILURE);
     }
     // Lives as long as the process, so that every input meets the same runtime.
-    static const auto world = std::make_unique<Testing::World>(&App::RegisterAboveEngine);
+    static const auto shared = std::make_unique<Testing::World>(&App::RegisterAboveEngine);
+    world = shared.get();
     world->Launch();
     return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     target->take(std::string_view(reinterpret_cast<const char*>(data), size));
+    // The world keeps every line that is logged, and millions of inputs would fill the memory with them.
+    for (const auto kind :
+         {Engine::LogKind::Info, Engine::LogKind::Warning, Engine::LogKind::Error, Engine::LogKind::Exception}) {
+        world->TakeLines(kind);
+    }
     return 0;
 }

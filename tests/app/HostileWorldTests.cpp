@@ -11,6 +11,7 @@
 #include "engine/scene/Application.h"
 #include "framework/remote/RemoteField.h"
 #include "game/level/loading/LevelController.h"
+#include "sdk/standin/Settings.h"
 #include "tests/app/Fighter.h"
 
 namespace Testing {
@@ -25,6 +26,14 @@ using Engine::ValueMap;
 void ExpectTheFirstLevelWon(World& world, const ValueMap& sdk, bool offline = false) {
     std::ofstream(world.DataFolder() / "sdk.json") << Engine::ToJson(sdk, 4);
     world.Restart();
+    for (const auto& [section, settings] : sdk) {
+        for (const auto& [key, value] : settings.As<ValueMap>()) {
+            ASSERT_EQ(
+                Engine::ToJson(Engine::Slot<Sdk::Settings>().Get(section.As<std::string>(), key.As<std::string>())),
+                Engine::ToJson(value))
+                << "sdk.json was not read";
+        }
+    }
     if (offline) Engine::Slot<Engine::Reachability>().Force(Engine::NetworkReachability::NotReachable);
     Engine::Slot<Engine::Application>().Launch();
 
@@ -69,7 +78,13 @@ INSTANTIATE_TEST_SUITE_P(
                     FailingService{"FirebaseRemoteConfig", R"({"firebaseRemoteConfig": {"fail": ["*"]}})"},
                     FailingService{"Notifications", R"({"notifications": {"fail": ["*"]}})"},
                     FailingService{"Review", R"({"review": {"fail": ["*"]}})"},
-                    FailingService{"GamingServices", R"({"gamingServices": {"fail": ["*"]}})"}),
+                    FailingService{"GamingServices", R"({"gamingServices": {"fail": ["*"]}})"},
+                    // The ads' mediation is left out: the start waits for it with no time-out.
+                    FailingService{"AllOthersSilent",
+                                   R"({"adjust": {"silent": ["*"]}, "admost": {"silent": ["*"]},
+                                       "facebook": {"silent": ["*"]}, "firebase": {"silent": ["*"]},
+                                       "notifications": {"silent": ["*"]}, "review": {"silent": ["*"]},
+                                       "firebaseRemoteConfig": {"silent": ["*"]}, "gamingServices": {"silent": ["*"]}})"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Remote values that make no sense

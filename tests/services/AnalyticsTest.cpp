@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <memory>
+#include <thread>
+
 #include "engine/platform/AddressOpener.h"
 #include "engine/platform/AppInfo.h"
 #include "engine/platform/Preferences.h"
@@ -183,12 +186,19 @@ TEST(Adjust, TheAttributionIdIsStoredByTheFirstLaunchThatFindsOneAndKept) {
     AnalyticsWorld world;
     AdjustAnalyticsService::ServiceConfig()->deeplink = true;
     world.OverrideSdk(R"({"adjust": {"deferredDeeplink": "grimvale://armory"}})");
-    ASSERT_TRUE(world.Boot());
+    world.GiveConsent();
+    world.StartBoot();
+    // The SDK reports from a thread of its own; the game hears it on its main thread.
+    auto heardOn = std::make_shared<std::thread::id>();
+    Adjust().SetAttributionChangeCallback(
+        [heardOn](const Services::Adjust::IAttributionInfo&) { *heardOn = std::this_thread::get_id(); });
+    ASSERT_TRUE(world.RunUntil(&FrameworkWorld::HasBooted, 30));
     ASSERT_TRUE(world.RunUntil(&AnalyticsReported, 15));
     // A first launch has no id at the start; the install is attributed a little later.
     EXPECT_EQ(userIdLine(world), "AppToken: ***; UserID: ");
     ASSERT_TRUE(world.RunUntil([] { return !Adjust().GetAttribution().adid.empty(); }, 2));
     EXPECT_EQ(Adjust().GetAttribution().adid, kAttributed);
+    EXPECT_EQ(*heardOn, std::this_thread::get_id());
     world.Run(1);
     const auto deeplinks = world.Calls("adjust", "TrackEvent");
     ASSERT_EQ(deeplinks.size(), 1U);

@@ -153,6 +153,17 @@ TEST_F(Localization, TheChosenLanguageSurvivesTheLaunchAndAnUnknownOneFallsBack)
     world.TakeLines(LogKind::Error);
 }
 
+TEST(FirstLaunch, TheDevicesLanguageIsChosenWhenTheGameHasIt) {
+    for (const auto& [device, chosen] : {std::pair{"de", "de"}, {"ru", "ru"}, {"tr", "en"}, {"", "en"}}) {
+        SCOPED_TRACE(device);
+        ServicesWorld world;
+        Slot<Device>().language = device;
+        world.Launch();
+        EXPECT_EQ(Polyglen::ActiveLanguageCode(), chosen);
+        EXPECT_EQ(Slot<Preferences>().GetString("PrefActiveLanguage"), chosen);
+    }
+}
+
 TEST(LocalizationSettings, TheAssetCheckValidatesThemAndEachListedHash) {
     struct Case {
         const char* settings;

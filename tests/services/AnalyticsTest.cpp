@@ -45,7 +45,11 @@ void SendEarlyEvents() {
 
 /// A world whose analytics log all that they do.
 struct AnalyticsWorld : ServicesWorld {
-    AnalyticsWorld() : ServicesWorld([](Registry&) { Ossoway::Config()->LogFlags = Fenwark::LogFlags::All; }) {}
+    explicit AnalyticsWorld(Setup setup = {})
+        : ServicesWorld([setup](Registry& registry) {
+              setup(registry);
+              Ossoway::Config()->LogFlags = Fenwark::LogFlags::All;
+          }) {}
 };
 
 bool AnalyticsReported() {
@@ -157,6 +161,23 @@ TEST(AnalyticsThroughTheBoot, AForcedUpdateHoldsTheBootForEver) {
     EXPECT_FALSE(AnalyticsReported());
 }
 
+TEST(AnalyticsThroughTheBoot, DisabledUpdateAndRatingModulesFailTheirStartButHoldNothingUp) {
+    ServicesWorld world;
+    Slot<AppInfo>().version = "1.0";
+    world.OverrideSdk(R"({"remote": {"gatewickEnabled": false, "verdaneEnabled": false, "minimumVersion": "2.0"}})");
+    ASSERT_TRUE(world.Boot());
+    EXPECT_FALSE(Gatewick::Instance().Ready());
+    EXPECT_FALSE(world.Object("Skip Update Button"));
+    EXPECT_FALSE(QuorvaneGames::VerdaneModule::Verdane::Instance().Ready());
+    QuorvaneGames::VerdaneModule::Verdane::Config()->UseBiasedRequestAndroid = false;
+    int dismissed = 0;
+    QuorvaneGames::VerdaneModule::Verdane::RequestJudgement([&dismissed] { ++dismissed; });
+    ASSERT_TRUE(world.RunUntil([] { return static_cast<bool>(ServicesWorld::Object("Review Close Button")); }, 2));
+    world.Tap("Review Close Button");
+    EXPECT_EQ(dismissed, 1);
+    world.TakeLines(LogKind::Error);
+}
+
 TEST(AnalyticsThroughTheBoot, NoUpdateIsAskedForUnlessTheMinimumIsAHigherVersion) {
     for (const auto& [installed, minimum] : {std::pair{"1.4.2", "1.4.2"},
                                              {"1.4.2", "1.4.1"},
@@ -222,6 +243,45 @@ TEST(Adjust, TheAttributionIdIsStoredByTheFirstLaunchThatFindsOneAndKept) {
     EXPECT_EQ(AdjustAnalyticsService::Instance().AdjustID(), kAttributed);
     for (const LogKind kind : {LogKind::Info, LogKind::Warning, LogKind::Error})
         EXPECT_EQ(world.Count(kind, AdjustAnalyticsService::ServiceConfig()->androidAppToken), 0);
+}
+
+TEST(EventNames, TheTableGivesEachBackEndItsTokenAndAMissingNameStandsForItself) {
+    AnalyticsWorld world([](Registry&) {
+        // The second entry is written as older tables were.
+        World::Define("Config/OssowayConfig", R"({"events": {
+            "level_start": {"token": "fb_level_start", "_adjustToken": "abc123", "_overrideAdjustTokenForIOS": true,
+                            "_adjustTokenIOS": "ios999", "isConversionEvent": false, "conversionValue": 7},
+            "shop_visit": {"token": "shop_visit", "adjustToken": "old456", "isConversionEvent": true,
+                           "conversionValue": 3},
+            "blank": {"token": ""}}})");
+    });
+    world.Launch();
+    struct Case {
+        const char* name;
+        const char* firebase;
+        const char* adjust;
+        int warnings;
+    };
+    for (const Case& the : {
+             Case{"level_start", "fb_level_start", "abc123", 0},
+             Case{"shop_visit", "shop_visit", "old456", 0},
+             Case{"blank", "", "", 0},
+             Case{"Level_Start", "Level_Start", "Level_Start", 2},
+             Case{"", "", "", 0},
+         }) {
+        SCOPED_TRACE(the.name);
+        world.TakeLines(LogKind::Warning);
+        EXPECT_EQ(OssowayUtility::GetToken<IFirebaseAnalyticsService>(the.name), the.firebase);
+        EXPECT_EQ(OssowayUtility::GetToken<IAdjustAnalyticsService>(the.name), the.adjust);
+        EXPECT_EQ(world.Count(LogKind::Warning, " not found in Ossoway.Config.events. Returning "), the.warnings);
+    }
+    int value = -1;
+    EXPECT_FALSE(OssowayUtility::TryGetConversionValue("level_start", value));
+    EXPECT_EQ(value, 7);
+    EXPECT_TRUE(OssowayUtility::TryGetConversionValue("shop_visit", value));
+    EXPECT_EQ(value, 3);
+    EXPECT_FALSE(OssowayUtility::TryGetConversionValue("", value));
+    EXPECT_EQ(value, 0);
 }
 
 TEST(EventNames, TheNumberFormattersPadWithZerosOrGivePlainDigitsWithOneWarning) {

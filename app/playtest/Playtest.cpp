@@ -56,25 +56,27 @@ DateTime TakeDay(const std::filesystem::path& dataFolder) {
     if (const auto text = files.Read(file)) {
         DateTime::Parts parts;
         char end = 0;
-        if (std::sscanf(text->c_str(), "%d-%d-%d%c", &parts.year, &parts.month, &parts.day, &end) < 3 ||
-            (end != 0 && end != '\n')) {
+        const int read = std::sscanf(text->c_str(), "%d-%d-%d%c", &parts.year, &parts.month, &parts.day, &end);
+        const auto sameDay = [&](const DateTime::Parts& other) {
+            return other.year == parts.year && other.month == parts.month && other.day == parts.day;
+        };
+        try {
+            if (read < 3 || (read == 4 && end != '\n')) throw std::invalid_argument("no day");
+            day = DateTime::From(parts, DateTime::Kind::Utc);
+            if (!sameDay(day.Split())) throw std::invalid_argument("no such day");
+        } catch (const std::exception&) {
             throw std::runtime_error(fmt::format("{}: \"{}\" is not a day such as 2026-03-04", file.string(),
                                                  text->substr(0, text->find_last_not_of(" \n") + 1)));
         }
-        day = DateTime::From(parts, DateTime::Kind::Utc) + std::chrono::hours(24);
+        day = day + std::chrono::hours(24);
     }
     const DateTime::Parts parts = day.Split();
     files.Write(file, fmt::format("{:04}-{:02}-{:02}\n", parts.year, parts.month, parts.day));
     return day + std::chrono::hours(kStartHour);
 }
 
-template <class Channel>
-Ref<Channel> LoadChannel(std::string_view path) {
-    return LoadAsset<Channel>(path);
-}
-
 int Ask(std::string_view channel) {
-    return LoadChannel<Channels::IntReturnEventChannelSO>(channel)->RaiseEvent();
+    return LoadAsset<Channels::IntReturnEventChannelSO>(channel)->RaiseEvent();
 }
 
 /// The guns that are owned, with their upgrade levels, and the one in hand: "Pistol 3 (in hand), Revolver 0".
@@ -82,9 +84,9 @@ std::string DescribeGuns() {
     const auto catalogue = Game::WeaponTypeBringer::Instance();
     if (!catalogue) return "unknown";
     const Channels::Gun inHand =
-        LoadChannel<Channels::WeaponTypeReturnEventChannelSO>("channels/Player#MainWeaponRequest")->RaiseEvent();
+        LoadAsset<Channels::WeaponTypeReturnEventChannelSO>("channels/Player#MainWeaponRequest")->RaiseEvent();
     const auto records =
-        LoadChannel<Channels::WeaponUpgradeReturnWeaponTypeEventChannelSO>("channels/Armory#RecordRequest");
+        LoadAsset<Channels::WeaponUpgradeReturnWeaponTypeEventChannelSO>("channels/Armory#RecordRequest");
     std::string guns;
     for (const Channels::Gun& gun : catalogue->WeaponTypes()) {
         const auto record = records->RaiseEvent(gun);
@@ -99,10 +101,10 @@ std::string DescribeGuns() {
 class Watcher {
 public:
     Watcher(const Options& options, Report& report) : _options(options), _report(report) {
-        _wins = LoadChannel<Channels::VoidEventChannelSO>("channels/Level#Complete")->Connect([this] {
+        _wins = LoadAsset<Channels::VoidEventChannelSO>("channels/Level#Complete")->Connect([this] {
             ++_report.levelsWon;
         });
-        _ready = LoadChannel<Channels::VoidEventChannelSO>("channels/Level#TapToPlayReady")->Connect([this] {
+        _ready = LoadAsset<Channels::VoidEventChannelSO>("channels/Level#TapToPlayReady")->Connect([this] {
             if (_sawMenu) return;
             _sawMenu = true;
             _report.levelIndexAtStart = Ask("channels/Level#IndexRequest");

@@ -26,15 +26,14 @@ TEST(Playtest, WinsALevelByTouchAndGoesOnFromThereNextTime) {
     EXPECT_EQ(first.levelIndex, first.levelIndexAtStart + 1);
     EXPECT_EQ(first.objectsOutsideLevel.size(), 1U);
     EXPECT_FALSE(first.frameMs.empty()) << "it fought";
-    // The ads refuse an interstitial within a minute of the first launch, and say so in the error log: that is all
-    // that may be there.
-    EXPECT_THAT(first.problems, testing::Each(testing::HasSubstr("Can't show interstitial. Wait")));
+    EXPECT_THAT(first.problems, testing::IsEmpty());
 
     const Report second = PlayOneLevel(7, data.Path());
     EXPECT_EQ(second.stuck, "");
     EXPECT_EQ(second.levelIndexAtStart, first.levelIndex);
     EXPECT_EQ(second.currencyAtStart, first.currency);
     EXPECT_EQ(second.levelIndex, first.levelIndex + 1);
+    EXPECT_THAT(second.problems, testing::IsEmpty());
 }
 
 TEST(Playtest, TheSameSeedPlaysTheSameAndAnotherDoesNot) {

@@ -11,6 +11,7 @@
 #include "services/analytics/IFirebaseAnalyticsService.h"
 #include "services/analytics/OssowayUtility.h"
 #include "services/analytics/adjust/AdjustAnalyticsService.h"
+#include "services/analytics/admost/AdmostAnalyticsService.h"
 #include "services/analytics/firebase/FirebaseAnalyticsService.h"
 #include "tests/services/ServicesWorld.h"
 
@@ -138,6 +139,7 @@ TEST(AnalyticsThroughTheBoot, AnOptionalUpdateLetsTheBootGoOnAtTheSkipAndLosesNo
     EXPECT_FALSE(world.Object("Skip Update Button"));
     ASSERT_TRUE(world.RunUntil(&AnalyticsReported, 15));
     EXPECT_TRUE(Firebase().Ready());
+    EXPECT_TRUE(Services::Admost::AdmostAnalyticsService::Instance().Ready());
     EXPECT_THAT(world.FirebaseEvents(), ElementsAre("shop_visit", Sdk::FirebaseEvents::kLevelStart, "level_complete"));
     EXPECT_THAT(world.AdjustEvents(), ElementsAre("82hbbp", "u1ha2w"));
 }

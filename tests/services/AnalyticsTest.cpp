@@ -88,9 +88,19 @@ TEST(AnalyticsThroughTheBoot, WhatIsSentBeforeTheBackEndsAreReadyArrivesInOrderO
     EXPECT_EQ(ToText(shopVisit.At("parameters")), R"({"coins":5})");
     EXPECT_EQ(world.Count(LogKind::Error, "Parameter flag isn't int, float, long, double or string."), 1);
 
-    // Once started, a call goes out within itself.
-    Firebase().SendCustom("shop_item_purchase", std::nullopt);
+    // Once started, a call goes out within itself, each parameter as one of Firebase's three kinds.
+    Firebase().SendCustom("shop_item_purchase", ValueMap{{"a", 5},
+                                                         {"b", 2.5F},
+                                                         {"c", "x"},
+                                                         {"u", std::uint32_t{1U << 31U}},
+                                                         {"l", std::uint64_t{1ULL << 63U}},
+                                                         {"e", Value()}});
     EXPECT_EQ(world.FirebaseEvents().back(), "shop_item_purchase");
+    EXPECT_EQ(ToText(world.Calls("firebaseAnalytics", "LogEvent").back().At("parameters")),
+              R"({"a":5,"b":2.5,"c":"x","u":-2147483648,"l":-9223372036854775808})");
+    EXPECT_EQ(world.Count(LogKind::Warning, "Parameter u is uint. Casted to int"), 1);
+    EXPECT_EQ(world.Count(LogKind::Warning, "Parameter l is ulong. Casted to long"), 1);
+    EXPECT_EQ(world.Count(LogKind::Error, "Parameter e isn't int, float, long, double or string."), 1);
 }
 
 TEST(AnalyticsThroughTheBoot, AFailedBackEndNeverSendsWhatItWasGivenBeforeOrAfter) {

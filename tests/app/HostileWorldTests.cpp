@@ -5,14 +5,13 @@
 #include <limits>
 
 #include "app/Registration.h"
-#include "engine/assets/AssetLibrary.h"
 #include "engine/core/Json.h"
 #include "engine/platform/Reachability.h"
 #include "engine/scene/Application.h"
-#include "framework/remote/RemoteField.h"
 #include "game/level/loading/LevelController.h"
 #include "sdk/standin/Settings.h"
 #include "tests/app/Fighter.h"
+#include "tests/fuzz/Entries.h"
 
 namespace Testing {
 namespace {
@@ -139,21 +138,11 @@ Value TwistAll(const Value& value, Twist twist) {
     return twist(value);
 }
 
-std::vector<QuorvaneGames::DriftelModule::RemoteField> RemoteFields() {
-    std::vector<QuorvaneGames::DriftelModule::RemoteField> fields;
-    const std::filesystem::path folder = Engine::Slot<Engine::AssetLibrary>().Folder() / "Config";
-    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
-        const auto asset = Engine::LoadAsset<Engine::Asset>("Config/" + entry.path().stem().string());
-        std::ranges::move(QuorvaneGames::DriftelModule::RemoteField::AllOf(asset), std::back_inserter(fields));
-    }
-    return fields;
-}
-
 /// Every remote key of the shipped settings, with its shipped value twisted. A JSON field gets its twisted JSON, as
 /// text; with `OtherKind`, a number in its place.
 ValueMap TwistedRemote(Twist twist) {
     ValueMap remote;
-    for (const auto& field : RemoteFields()) {
+    for (const auto& field : Fuzzing::ShippedRemoteFields()) {
         const Value shipped = field.StoredForm();
         if (!field.IsJson()) {
             remote.Set(field.Key(), TwistAll(shipped, twist));
@@ -169,7 +158,7 @@ ValueMap TwistedRemote(Twist twist) {
 /// By key, the plain fields' values as they are now.
 ValueMap PlainRemoteValues() {
     ValueMap values;
-    for (const auto& field : RemoteFields()) {
+    for (const auto& field : Fuzzing::ShippedRemoteFields()) {
         if (!field.IsJson()) values.Set(field.Key(), field.StoredForm());
     }
     return values;

@@ -112,15 +112,7 @@ void TakeRemoteValue(std::string_view input) {
         offer([&] { return remote.StringValue(); });
     }
 
-    static const std::vector<QuorvaneGames::DriftelModule::RemoteField> fields = [] {
-        std::vector<QuorvaneGames::DriftelModule::RemoteField> all;
-        const std::filesystem::path folder = Engine::Slot<Engine::AssetLibrary>().Folder() / "Config";
-        for (const auto& entry : std::filesystem::directory_iterator(folder)) {
-            const auto asset = Engine::LoadAsset<Engine::Asset>("Config/" + entry.path().stem().string());
-            std::ranges::move(QuorvaneGames::DriftelModule::RemoteField::AllOf(asset), std::back_inserter(all));
-        }
-        return all;
-    }();
+    const std::vector<QuorvaneGames::DriftelModule::RemoteField> fields = ShippedRemoteFields();
     for (const auto& field : fields) {
         const Value shipped = field.StoredForm();
         for (const Value& value : offered) {
@@ -170,6 +162,16 @@ constexpr std::array kTargets{
 };
 
 }  // namespace
+
+std::vector<QuorvaneGames::DriftelModule::RemoteField> ShippedRemoteFields() {
+    std::vector<QuorvaneGames::DriftelModule::RemoteField> fields;
+    const std::filesystem::path folder = Engine::Slot<Engine::AssetLibrary>().Folder() / "Config";
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        const auto asset = Engine::LoadAsset<Engine::Asset>("Config/" + entry.path().stem().string());
+        std::ranges::move(QuorvaneGames::DriftelModule::RemoteField::AllOf(asset), std::back_inserter(fields));
+    }
+    return fields;
+}
 
 std::span<const Target> Targets() {
     return kTargets;

@@ -3,6 +3,9 @@
 #include <span>
 #include <stdexcept>
 #include <string_view>
+#include <vector>
+
+#include "framework/remote/RemoteField.h"
 
 namespace Fuzzing {
 
@@ -24,5 +27,8 @@ struct Target {
 std::span<const Target> Targets();
 /// Null when there is none of that name.
 const Target* Find(std::string_view name);
+
+/// Every field of the shipped settings that a remote key sets, in this runtime.
+std::vector<QuorvaneGames::DriftelModule::RemoteField> ShippedRemoteFields();
 
 }  // namespace Fuzzing

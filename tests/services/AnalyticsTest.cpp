@@ -103,6 +103,26 @@ TEST(AnalyticsThroughTheBoot, WhatIsSentBeforeTheBackEndsAreReadyArrivesInOrderO
     EXPECT_EQ(world.Count(LogKind::Error, "Parameter e isn't int, float, long, double or string."), 1);
 }
 
+TEST(AnalyticsThroughTheBoot, OfflineTheBackEndsWaitForTheNetworkAndThenSendWhatTheyHeld) {
+    AnalyticsWorld world;
+    world.SetOnline(false);
+    world.GiveConsent();
+    world.StartBoot();
+    SendEarlyEvents();
+    ASSERT_TRUE(world.RunUntil(&FrameworkWorld::HasBooted, 30));
+    world.Run(5);
+    EXPECT_FALSE(Ossoway::Instance().Ready());
+    EXPECT_THAT(world.FirebaseEvents(), IsEmpty());
+
+    world.SetOnline(true);
+    ASSERT_TRUE(world.RunUntil([] { return Ossoway::Instance().Ready(); }, 20));
+    EXPECT_TRUE(Ossoway::Instance().LateInitialized());
+    ASSERT_TRUE(world.RunUntil([] { return Firebase().Ready(); }, 15));
+    EXPECT_THAT(world.FirebaseEvents(), ElementsAre("shop_visit", Sdk::FirebaseEvents::kLevelStart, "level_complete"));
+    EXPECT_THAT(world.AdjustEvents(), ElementsAre("82hbbp", "u1ha2w"));
+    world.TakeLines(LogKind::Error);
+}
+
 TEST(AnalyticsThroughTheBoot, AFailedBackEndNeverSendsWhatItWasGivenBeforeOrAfter) {
     AnalyticsWorld world;
     world.OverrideSdk(R"({"firebase": {"fail": ["*"]}})");

@@ -33,6 +33,14 @@ Engine::Problems ProblemsOf(const std::string& level) {
 TEST(LevelCheck, PassesASoundLevelAndNamesWhatWouldMakeOneUnwinnable) {
     const std::string wall = R"({"position": [0, 1, 6], "components": {"BoxCollider": {"size": [100, 4, 1]}}},)";
     const std::string patroller = SpawnJson("[0, 0, 16]", R"("_spawnPointType": "Boss", "_bossType": "SlenderMan")");
+    // The first track is never walked to; the last is where the hunt begins.
+    const auto tracks = [&](std::string_view between) {
+        return LevelJson(patroller + fmt::format(R"(, {{"tag": "Track", "position": [0, 0, 20]}},
+                                                    {{"tag": "Track", "position": {}}},
+                                                    {{"tag": "Track", "position": [4, 0, 12]}})",
+                                                 between));
+    };
+    EXPECT_THAT(ProblemsOf(tracks("[-4, 0, 14]")), testing::IsEmpty());
     const auto walk = [](std::string_view spawnAt, std::string_view runs) {
         return LevelJson({{"[0, 0, 0]", "[0, 1, 10]"}, {"[0, 0, 14]", "[0, 1, 24]"}},
                          SpawnJson(spawnAt, fmt::format(R"("stage": 1, "zombieCount": [{}])", runs)));
@@ -46,6 +54,8 @@ TEST(LevelCheck, PassesASoundLevelAndNamesWhatWouldMakeOneUnwinnable) {
         {LevelJson(SpawnJson("[9, 0, 1]")), "cannot aim"},
         {walk("[4, 0, 19]", "true"), "cannot aim"},
         {LevelJson(patroller), "Track"},
+        {tracks("[4, 3, 12]"), "not on the navigation mesh"},
+        {tracks("[-16, 0, 2]"), "cannot aim"},
         {R"({"template": "standins/Ground", "set": {"LevelManager": {"levelStages": ["Ground"], "lookAtPoint": []}}})",
          "one point for each stage"},
     };

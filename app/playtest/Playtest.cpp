@@ -219,11 +219,19 @@ Report Play(const Options& options) {
     Slot<Application>().Launch();
 
     const auto now = [&] { return ToSeconds(clock.Monotonic()); };
-    const double monkeyEnd = options.monkeySeconds;
-    bool monkeying = monkeyEnd > 0;
-    double lastProgress = monkeyEnd;
+    // The monkey comes once the first level is offered: the prompts of the boot are the player's. A network that
+    // drops during the boot's own fetch is logged as an exception by design, and is tried by the failure tests.
+    bool monkeyWaits = options.monkeySeconds > 0;
+    bool monkeying = false;
+    double monkeyEnd = 0;
+    double lastProgress = 0;
     int wins = 0;
     while (true) {
+        if (monkeyWaits && player.Seen().Reachable(Player::kTapToPlay)) {
+            monkeyWaits = false;
+            monkeying = true;
+            monkeyEnd = lastProgress = now() + options.monkeySeconds;
+        }
         if (monkeying && now() >= monkeyEnd) {
             monkey.Finish();
             monkeying = false;

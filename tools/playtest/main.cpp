@@ -28,8 +28,10 @@ int main(int argc, char** argv) try {
     command.add_option("--levels", options.levels, "Levels to win before quitting (default: 1)")
         ->check(CLI::Range(1, kMostLevels));
     command
-        .add_option("--monkey", options.monkeySeconds,
-                    "First spend so many seconds of game clock on random touches, focus losses and network changes")
+        .add_option(
+            "--monkey", options.monkeySeconds,
+            "Once the first level is offered, first spend so many seconds of game clock on random touches, focus "
+            "losses and network changes")
         ->check(CLI::Range(0.0, kMostMonkeySeconds));
     command.add_option("--data-dir", options.dataFolder,
                        "Where progress is kept, and carried on from (default: a new empty folder, removed afterwards)");

@@ -18,6 +18,10 @@ struct Options {
     std::uint64_t seed = 1;
     /// Without a network from the start to the end.
     bool offline = false;
+    /// Whether the player buys and upgrades guns, beyond what the tutorial makes it do.
+    bool spends = true;
+    /// The run ends at this many deaths; 0 for never.
+    int mostDeaths = 0;
     Engine::PixelSize size = Engine::Screen::kDefaultSize;
     /// Where to write a picture of each screen and stage; empty for no drawing at all.
     std::filesystem::path shotsFolder;

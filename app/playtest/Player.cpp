@@ -105,7 +105,7 @@ bool IsFightOn() {
 
 }  // namespace
 
-Player::Player(std::uint64_t seed, bool online) : _random(seed), _online(online) {}
+Player::Player(std::uint64_t seed, bool online, bool spends) : _random(seed), _online(online), _spends(spends) {}
 
 bool Player::IsAside(const SeenButton& seen) {
     return std::ranges::find(kLeftAlone, seen.name) != kLeftAlone.end() ||
@@ -173,8 +173,8 @@ std::string Player::Choose() {
     if (offered("ClaimButton") || offered("ClaimVideoButton"))
         return eitherOf("ClaimVideoButton", "ClaimButton", kClaimByVideo);
     if (offered("NewGunSkipButton") || offered("NewGunVideoButton"))
-        return eitherOf("NewGunVideoButton", "NewGunSkipButton", kNewGunByVideo);
-    if (offered("ArmoryCloseButton")) return ChooseInArmory();
+        return _spends ? eitherOf("NewGunVideoButton", "NewGunSkipButton", kNewGunByVideo) : "NewGunSkipButton";
+    if (offered("ArmoryCloseButton")) return _spends ? ChooseInArmory() : "ArmoryCloseButton";
     if (offered(kTapToPlay)) {
         _doing = "the next level";
         return ChooseInMenu();
@@ -196,6 +196,7 @@ std::string Player::ChooseOnAd() const {
 
 std::string Player::ChooseInMenu() const {
     if (_stopBeforeNextLevel) return {};
+    if (!_spends) return std::string(kTapToPlay);
     const auto offered = [&](std::string_view name) { return _sight.Reachable(name) != nullptr; };
     if (!_menu.armoryVisited && offered("ArmoryButton")) return "ArmoryButton";
     if (!_saving && _menu.upgrades < kUpgradesPerVisit && offered("MenuUpgradeButton")) return "MenuUpgradeButton";

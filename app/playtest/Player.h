@@ -21,7 +21,8 @@ namespace App::Playtest {
 /// buys guns and retries.
 class Player {
 public:
-    Player(std::uint64_t seed, bool online);
+    /// A player who does not spend buys and upgrades nothing but what the tutorial makes it.
+    Player(std::uint64_t seed, bool online, bool spends = true);
 
     /// Reads the scene and feeds this frame's touches. `now` is the monotonic clock, in seconds.
     void Act(double now);
@@ -82,6 +83,7 @@ private:
 
     Engine::Random _random;
     bool _online;
+    bool _spends;
     bool _stopBeforeNextLevel = false;
     Sight _sight;
     std::string _screen;

@@ -214,7 +214,7 @@ Report Play(const Options& options) {
     RegisterEverything(Slot<Registry>());
 
     Monkey monkey(options.seed ^ 0x6d6f6e6b6579ULL, options.offline);
-    Player player(options.seed, !options.offline);
+    Player player(options.seed, !options.offline, options.spends);
     Watcher watcher(options, report);
     Slot<Application>().Launch();
 
@@ -273,6 +273,7 @@ Report Play(const Options& options) {
                        now() - lastProgress, report.deaths);
             lastProgress = now();
         }
+        if (options.mostDeaths > 0 && report.deaths >= options.mostDeaths) break;
         if (now() - lastProgress > kLevelSeconds) {
             const auto game = Game::Tags::Find<Game::GameManager>(Game::Tags::kGameController);
             report.stuck = fmt::format(

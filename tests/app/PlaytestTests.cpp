@@ -42,5 +42,17 @@ TEST(Playtest, TheSameSeedPlaysTheSameAndAnotherDoesNot) {
     EXPECT_NE(PlayOneLevel(4).trace, first.trace);
 }
 
+TEST(Playtest, APlayerWhoSpendsNothingAfterTheTutorialDiesBeforeLevelTwenty) {
+    const Engine::TemporaryFolder data;
+    const Report thrifty = Play({.levels = 19,
+                                 .dataFolder = data.Path(),
+                                 .assetsFolder = Engine::ExecutableFolder() / "assets",
+                                 .spends = false,
+                                 .mostDeaths = 1});
+    EXPECT_EQ(thrifty.deaths, 1);
+    EXPECT_LT(thrifty.levelsWon, 19);
+    EXPECT_EQ(thrifty.stuck, "");
+}
+
 }  // namespace
 }  // namespace Testing

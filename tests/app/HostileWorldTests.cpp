@@ -58,6 +58,10 @@ struct FailingService {
     bool offline = false;
 };
 
+void PrintTo(const FailingService& service, std::ostream* out) {
+    *out << service.name;
+}
+
 class FailingServices : public testing::TestWithParam<FailingService> {};
 
 TEST_P(FailingServices, StillLetTheFirstLevelBeWon) {
@@ -176,6 +180,10 @@ struct Nonsense {
     const char* name;
     Twist twist;
 };
+
+void PrintTo(const Nonsense& nonsense, std::ostream* out) {
+    *out << nonsense.name;
+}
 
 class NonsenseRemoteValues : public testing::TestWithParam<Nonsense> {};
 

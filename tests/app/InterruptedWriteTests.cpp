@@ -1,4 +1,3 @@
-#include <array>
 #include <cerrno>
 #include <filesystem>
 #include <fstream>
@@ -6,7 +5,7 @@
 #include <memory>
 #include <mutex>
 
-#include "engine/core/Json.h"
+#include "engine/core/Names.h"
 #include "engine/formats/Nrbf.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/Preferences.h"
@@ -44,10 +43,12 @@ struct Case {
     FileStep step;
 };
 
-std::string NameOf(const testing::TestParamInfo<Case>& info) {
-    constexpr std::array kSteps{"Read", "Open", "Write", "Sync", "Rename", "SyncFolder", "Remove"};
-    return std::string(info.param.failure == Failure::Crash ? "CrashAt" : "FullDiskAt") +
-           kSteps.at(static_cast<std::size_t>(info.param.step));
+std::string NameOf(const Case& failing) {
+    return std::string(failing.failure == Failure::Crash ? "CrashAt" : "FullDiskAt") + Engine::EnumName(failing.step);
+}
+
+void PrintTo(const Case& failing, std::ostream* out) {
+    *out << NameOf(failing);
 }
 
 bool IsWriteStep(FileStep step) {
@@ -160,7 +161,7 @@ INSTANTIATE_TEST_SUITE_P(
                     Case{Failure::Crash, FileStep::SyncFolder}, Case{Failure::FullDisk, FileStep::Open},
                     Case{Failure::FullDisk, FileStep::Write}, Case{Failure::FullDisk, FileStep::Sync},
                     Case{Failure::FullDisk, FileStep::Rename}, Case{Failure::FullDisk, FileStep::SyncFolder}),
-    NameOf);
+    [](const auto& info) { return NameOf(info.param); });
 
 }  // namespace
 }  // namespace Testing

@@ -23,7 +23,6 @@ constexpr long kMostRedirects = 8;
 constexpr int kOk = 200;
 constexpr int kFirstRedirection = 300;
 constexpr int kNotFound = 404;
-constexpr auto kVirtualFramePatience = std::chrono::seconds(2);
 constexpr int kPollMilliseconds = 20;
 
 HttpResponse Failure(Result result, std::string error) {
@@ -69,9 +68,10 @@ struct Transfer {
     }
 
     Pending<HttpResponse> pending;
+    TimeSpan timeout{};
     TimeSpan deadline{};
     std::size_t maxBytes = 0;
-    /// Until when frames on a virtual clock wait for it.
+    /// Until when the frame on a virtual clock waits for it.
     std::optional<RealClock::time_point> patienceEnd;
     std::unique_ptr<CURL, void (*)(CURL*)> handle{nullptr, curl_easy_cleanup};
     std::string body;
@@ -88,6 +88,7 @@ public:
 
     Pending<HttpResponse> Start(const std::string& address, const HttpOptions& options) {
         Transfer& transfer = _running.emplace_back();
+        transfer.timeout = options.timeout;
         transfer.deadline = Slot<Clock>().Monotonic() + options.timeout;
         transfer.maxBytes = options.maxBytes;
         if (const auto file = Slot<AppInfo>().PackagedFile(address)) {
@@ -156,12 +157,19 @@ private:
         }
     }
 
+    /// However slow the server, the answer or its absence is seen in the same frame: one that does not come within
+    /// the request's time-out, in real time, has timed out.
     bool IsAnswerAwaited() {
         const RealClock::time_point now = RealClock::now();
         bool awaited = false;
         for (Transfer& transfer : _running) {
-            if (!transfer.patienceEnd) transfer.patienceEnd = now + kVirtualFramePatience;
-            awaited = awaited || (!transfer.response && now < *transfer.patienceEnd);
+            if (!transfer.patienceEnd) {
+                transfer.patienceEnd = now + std::chrono::duration_cast<RealClock::duration>(transfer.timeout);
+            }
+            if (!transfer.response && now >= *transfer.patienceEnd) {
+                transfer.response = Failure(Result::TimedOut, "The request timed out");
+            }
+            awaited = awaited || !transfer.response;
         }
         return awaited;
     }

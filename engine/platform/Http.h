@@ -32,15 +32,15 @@ struct HttpResponse {
 };
 
 struct HttpOptions {
-    /// For the whole transfer, on the runtime's clock.
+    /// For the whole transfer, on the runtime's clock; on a virtual one, also in real time (see `Http`).
     TimeSpan timeout = std::chrono::seconds(30);
     std::size_t maxBytes = std::size_t{4} << 20U;
 };
 
 /// GET requests that never hold up a frame: `Slot<Http>()`. Main thread only.
 ///
-/// On a virtual clock the frame after a request waits for the answer, for two real seconds at most, so that a test
-/// against a loopback server repeats; the time-out then runs on the virtual clock.
+/// On a virtual clock the frame after a request waits for the answer, so that a test against a loopback server repeats
+/// however busy the machine: for as long as the request's time-out, in real time, after which it has timed out.
 class Http {
 public:
     Http();

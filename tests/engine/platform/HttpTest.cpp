@@ -59,6 +59,12 @@ TEST_F(HttpTest, ASilentServerTimesOutWhileFramesGoOn) {
     EXPECT_EQ(pending.Get().result, Result::TimedOut);
 }
 
+// However slow the server, the frame after a request has its outcome, so that a run repeats on a busy machine.
+TEST_F(HttpTest, OnAVirtualClockAnAnswerThatDoesNotComeWithinTheTimeOutTimesOutInTheNextFrame) {
+    _server.StaySilent("/silent");
+    EXPECT_EQ(Fetch(_server.Address("/silent"), {.timeout = std::chrono::milliseconds(50)}).result, Result::TimedOut);
+}
+
 TEST_F(HttpTest, ReadsPackagedFilesAndNoOthers) {
     const auto secret = _world.DataFolder() / "secret";
     Slot<Files>().Write(secret, "secret");

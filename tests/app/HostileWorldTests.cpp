@@ -20,6 +20,8 @@ using Engine::Value;
 using Engine::ValueList;
 using Engine::ValueMap;
 
+bool ReachesTheMenuOfLevel(World& world, int index);
+
 /// Launches the shipped game over a data folder whose sdk.json holds this, and plays its first level by touch: the
 /// consent prompt is answered, the level is won and its reward claimed.
 void ExpectTheFirstLevelWon(World& world, const ValueMap& sdk, bool offline = false) {
@@ -40,14 +42,18 @@ void ExpectTheFirstLevelWon(World& world, const ValueMap& sdk, bool offline = fa
     ASSERT_TRUE(fighter.TapWhenOffered("OkButton")) << "no consent prompt";
     ASSERT_TRUE(fighter.FightToTheEnd()) << "the level never ended";
     ASSERT_TRUE(fighter.TapWhenOffered("ClaimButton", 10)) << "the level was not won";
-    // An advertisement may come first, and is closed as a person would.
-    EXPECT_TRUE(world.RunUntil([] {
+    EXPECT_TRUE(ReachesTheMenuOfLevel(world, 1)) << "the menu of the next level does not come";
+    world.TakeLines(Engine::LogKind::Exception);
+}
+
+/// An advertisement may come first, and is closed as a person would.
+bool ReachesTheMenuOfLevel(World& world, int index) {
+    return world.RunUntil([index] {
         if (const auto close = Fighter::TouchPointOf("Ad Close Button")) Engine::Slot<Engine::Input>().Tap(*close);
         const auto level = Engine::Slot<Engine::Scenes>().FindFirst<Game::LevelController>();
-        return level && level->LevelIndex() == 1 &&
+        return level && level->LevelIndex() == index &&
                (Fighter::CanTap("TapToPlayButton") || Fighter::CanTap("MenuUpgradeButton"));
-    })) << "the menu of the next level does not come";
-    world.TakeLines(Engine::LogKind::Exception);
+    });
 }
 
 // Services that fail
@@ -115,6 +121,11 @@ Value Huge(const Value& plain) {
 
 Value Empty(const Value& plain) {
     return plain.Is<std::string>() ? Value("") : plain;
+}
+
+/// A name of nothing: a variant, a level or a tag that is not there.
+Value Unknown(const Value& plain) {
+    return plain.Is<std::string>() && !plain.As<std::string>().empty() ? Value("Z?") : plain;
 }
 
 Value OtherKind(const Value& plain) {
@@ -187,11 +198,12 @@ void PrintTo(const Nonsense& nonsense, std::ostream* out) {
 
 class NonsenseRemoteValues : public testing::TestWithParam<Nonsense> {};
 
-TEST_P(NonsenseRemoteValues, StillLetTheFirstLevelBeWon) {
+TEST_P(NonsenseRemoteValues, LeaveTheFirstLevelWinnableAndTheNextLaunchWhole) {
     World world(&App::RegisterAboveEngine);
     const ValueMap shipped = PlainRemoteValues();
     const ValueMap sent = TwistedRemote(GetParam().twist);
     ExpectTheFirstLevelWon(world, ValueMap{{"remote", sent}});
+    if (HasFatalFailure()) return;
 
     // Nonsense of the right kind is taken as it was sent. A value of another kind leaves its field as it was, but a
     // text field takes anything as text.
@@ -207,6 +219,12 @@ TEST_P(NonsenseRemoteValues, StillLetTheFirstLevelBeWon) {
         ++taken;
     }
     EXPECT_GT(taken, 0) << "no remote value arrived";
+
+    // The next launch begins with the values that this one cached.
+    world.Restart();
+    Engine::Slot<Engine::Application>().Launch();
+    EXPECT_TRUE(ReachesTheMenuOfLevel(world, 1)) << "the game does not come back";
+    world.TakeLines(Engine::LogKind::Exception);
     if (GetParam().twist != &OtherKind) {
         EXPECT_THAT(world.Lines(Engine::LogKind::Error), testing::Not(testing::Contains(testing::HasSubstr("parse"))))
             << "a JSON value of the right shape was refused";
@@ -216,7 +234,7 @@ TEST_P(NonsenseRemoteValues, StillLetTheFirstLevelBeWon) {
 INSTANTIATE_TEST_SUITE_P(EveryKeyAtOnce, NonsenseRemoteValues,
                          testing::Values(Nonsense{"Zero", &Zero}, Nonsense{"Negative", &Negative},
                                          Nonsense{"Huge", &Huge}, Nonsense{"Empty", &Empty},
-                                         Nonsense{"OfAnotherKind", &OtherKind}),
+                                         Nonsense{"Unknown", &Unknown}, Nonsense{"OfAnotherKind", &OtherKind}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -89,9 +89,14 @@ void TakePreferences(std::string_view input) {
     if (Engine::Preferences::Parse(Engine::ToJson(values, 4)) != values) throw Fault("the file reads back otherwise");
 }
 
-/// The input as a remote value of every kind that a provider may hand over, written into every remote field of the
-/// shipped settings. A value that does not fit leaves the field as it was.
+/// The first byte chooses a remote field of the shipped settings, and the rest is written into it as a remote value of
+/// every kind that a provider may hand over. A value that does not fit leaves the field as it was.
 void TakeRemoteValue(std::string_view input) {
+    if (input.empty()) return;
+    const std::vector<QuorvaneGames::DriftelModule::RemoteField> fields = ShippedRemoteFields();
+    const auto& field = fields.at(static_cast<unsigned char>(input.front()) % fields.size());
+    input.remove_prefix(1);
+
     std::vector<Value> offered{Value(std::string(input))};
     try {
         offered.push_back(Engine::ParseJson(input));
@@ -112,17 +117,14 @@ void TakeRemoteValue(std::string_view input) {
         offer([&] { return remote.StringValue(); });
     }
 
-    const std::vector<QuorvaneGames::DriftelModule::RemoteField> fields = ShippedRemoteFields();
-    for (const auto& field : fields) {
-        const Value shipped = field.StoredForm();
-        for (const Value& value : offered) {
-            try {
-                field.Write(value);
-            } catch (const std::exception&) {
-                if (field.StoredForm() != shipped) throw Fault(field.Name() + " was changed by a value that failed");
-            }
-            field.Write(shipped);
+    const Value shipped = field.StoredForm();
+    for (const Value& value : offered) {
+        try {
+            field.Write(value);
+        } catch (const std::exception&) {
+            if (field.StoredForm() != shipped) throw Fault(field.Name() + " was changed by a value that failed");
         }
+        field.Write(shipped);
     }
 }
 
@@ -164,11 +166,17 @@ constexpr std::array kTargets{
 }  // namespace
 
 std::vector<QuorvaneGames::DriftelModule::RemoteField> ShippedRemoteFields() {
+    // In the order of their names, so that an input chooses the same field on every machine.
+    std::vector<std::string> names;
+    for (const auto& entry :
+         std::filesystem::directory_iterator(Engine::Slot<Engine::AssetLibrary>().Folder() / "Config"))
+        names.push_back(entry.path().stem().string());
+    std::ranges::sort(names);
     std::vector<QuorvaneGames::DriftelModule::RemoteField> fields;
-    const std::filesystem::path folder = Engine::Slot<Engine::AssetLibrary>().Folder() / "Config";
-    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
-        const auto asset = Engine::LoadAsset<Engine::Asset>("Config/" + entry.path().stem().string());
-        std::ranges::move(QuorvaneGames::DriftelModule::RemoteField::AllOf(asset), std::back_inserter(fields));
+    for (const std::string& name : names) {
+        std::ranges::move(
+            QuorvaneGames::DriftelModule::RemoteField::AllOf(Engine::LoadAsset<Engine::Asset>("Config/" + name)),
+            std::back_inserter(fields));
     }
     return fields;
 }

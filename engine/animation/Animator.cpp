@@ -42,10 +42,6 @@ void Animator::SetTrigger(std::string_view name) {
     Set(name, ParameterKind::Trigger, 1);
 }
 
-void Animator::ResetTrigger(std::string_view name) {
-    Set(name, ParameterKind::Trigger, 0);
-}
-
 void Animator::SetInteger(std::string_view name, int value) {
     Set(name, ParameterKind::Int, value);
 }
@@ -56,10 +52,6 @@ void Animator::SetFloat(std::string_view name, float value) {
 
 bool Animator::GetBool(std::string_view name) const {
     return Get(name, ParameterKind::Bool) != 0;
-}
-
-int Animator::GetInteger(std::string_view name) const {
-    return static_cast<int>(Get(name, ParameterKind::Int));
 }
 
 float Animator::GetFloat(std::string_view name) const {

@@ -30,11 +30,9 @@ public:
     // the setters do nothing and the getters give zero. None allocates.
     void SetBool(std::string_view name, bool value);
     void SetTrigger(std::string_view name);
-    void ResetTrigger(std::string_view name);
     void SetInteger(std::string_view name, int value);
     void SetFloat(std::string_view name, float value);
     bool GetBool(std::string_view name) const;
-    int GetInteger(std::string_view name) const;
     float GetFloat(std::string_view name) const;
     /// For the `Check` of a component that sets this parameter: reports it if the controller lacks it.
     void CheckParameter(std::string_view name, ParameterKind kind, const Reader& reader) const;

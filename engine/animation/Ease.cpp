@@ -14,20 +14,9 @@ float Sine(float t) {
 float Quad(float t) {
     return t * t;
 }
-float Cubic(float t) {
-    return t * t * t;
-}
 float Back(float t) {
     constexpr float kPull = 1.7F;  // Overshoots by a tenth.
     return t * t * ((kPull + 1) * t - kPull);
-}
-float Elastic(float t) {
-    constexpr float kSwings = 3;
-    return Cubic(t) * Quad(t) * std::cos((1 - t) * kSwings * 2 * kPi);
-}
-float Bounce(float t) {
-    constexpr float kHops = 3.5F;
-    return Quad(t) * std::abs(std::cos((1 - t) * kHops * kPi));
 }
 
 float Out(float (*in)(float), float t) {
@@ -44,19 +33,9 @@ float ApplyEase(Ease ease, float t) {
     if (t >= 1) return 1;
     switch (ease) {
         case Ease::Linear: break;
-        case Ease::InSine: return Sine(t);
-        case Ease::OutSine: return Out(Sine, t);
         case Ease::InOutSine: return InOut(Sine, t);
-        case Ease::InQuad: return Quad(t);
         case Ease::OutQuad: return Out(Quad, t);
-        case Ease::InOutQuad: return InOut(Quad, t);
-        case Ease::InCubic: return Cubic(t);
-        case Ease::OutCubic: return Out(Cubic, t);
-        case Ease::InOutCubic: return InOut(Cubic, t);
-        case Ease::InBack: return Back(t);
         case Ease::OutBack: return Out(Back, t);
-        case Ease::OutElastic: return Out(Elastic, t);
-        case Ease::OutBounce: return Out(Bounce, t);
     }
     return t;
 }

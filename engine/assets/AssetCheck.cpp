@@ -1,7 +1,6 @@
 #include "engine/assets/AssetCheck.h"
 
 #include "engine/assets/AssetLibrary.h"
-#include "engine/assets/Registry.h"
 
 namespace Engine {
 
@@ -12,13 +11,6 @@ AssetCheckResult CheckAssets() {
     const std::vector<std::string> paths = library.AllPaths(problems);
     for (const std::string& path : paths) library.Resolve(path, reader, typeid(Asset), [](Object&) { return true; });
     library.CheckLoaded(problems);
-    for (const auto& check : Slot<Registry>().checks) {
-        try {
-            check(problems);
-        } catch (const std::exception& failure) {
-            problems.emplace_back(failure.what());
-        }
-    }
     return {paths.size(), DataError(std::move(problems)).problems};
 }
 

@@ -35,9 +35,6 @@ public:
     void BeforeFirstScene(Action hook) { beforeFirstScene.push_back(std::move(hook)); }
     void AfterFirstScene(Action hook) { afterFirstScene.push_back(std::move(hook)); }
 
-    /// A rule for the asset check that no single asset or component can state.
-    void AddCheck(Callback<void(Problems&)> check) { checks.push_back(std::move(check)); }
-
     // Each gives null for a class that is not registered.
     const TypeInfo* Find(std::string_view name) const;
     const TypeInfo* Find(const std::type_info& type) const;
@@ -45,7 +42,6 @@ public:
 
     std::vector<Action> beforeFirstScene;
     std::vector<Action> afterFirstScene;
-    std::vector<Callback<void(Problems&)>> checks;
 
 private:
     void Add(const std::type_info& type, TypeInfo info);

@@ -23,13 +23,11 @@ public:
     float Volume() const { return _volume; }
     /// From 0 to 1.
     void SetVolume(float volume);
-    float Pitch() const { return _pitch; }
     /// The speed: 2 is an octave up and half as long. At 0 or less it stands still.
     void SetPitch(float pitch);
     bool Loop() const { return _loop; }
     void SetLoop(bool loop);
     /// Seconds into the clip at which `Play` begins.
-    float StartOffset() const { return _startOffset; }
     void SetStartOffset(float seconds) { _startOffset = seconds; }
 
     /// Starts anew. Does nothing without a clip, or while disabled or inactive.

@@ -52,8 +52,6 @@ public:
         }
     }
 
-    std::size_t CountInactive() const { return _free.size(); }
-
 private:
     Hooks _hooks;
     std::size_t _capacity;

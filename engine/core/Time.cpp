@@ -41,10 +41,6 @@ void SetScale(float scale) {
     Times().scale = scale > 0 ? scale : 0;
 }
 
-int TargetFrameRate() {
-    return Times().targetFrameRate;
-}
-
 void SetTargetFrameRate(int framesPerSecond) {
     Times().targetFrameRate = framesPerSecond > 0 ? framesPerSecond : FrameLoop::kDefaultFrameRate;
 }

@@ -19,7 +19,6 @@ float Scale();
 /// Takes effect with the next frame. A negative scale counts as 0.
 void SetScale(float scale);
 
-int TargetFrameRate();
 /// Zero or less asks for the default rate.
 void SetTargetFrameRate(int framesPerSecond);
 

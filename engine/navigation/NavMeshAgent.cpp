@@ -21,14 +21,6 @@ bool NavMeshAgent::SetDestination(const Vec3& destination) {
     return IsActiveAndEnabled() && Slot<Crowd>().Send(*this, destination);
 }
 
-Vec3 NavMeshAgent::Destination() const {
-    return _destination.value_or(Owner().Position());
-}
-
-void NavMeshAgent::ResetPath() {
-    Slot<Crowd>().Lift(*this);
-}
-
 float NavMeshAgent::RemainingDistance() const {
     return Slot<Crowd>().RemainingDistance(*this);
 }

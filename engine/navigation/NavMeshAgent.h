@@ -20,11 +20,8 @@ public:
     /// Heads for the nearest point that it can reach. The path is ready on return, and repeating a destination costs
     /// nothing. Does nothing and gives false while the agent is off or there is no mesh.
     bool SetDestination(const Vec3& destination);
-    /// As it was last asked for; without a path, where the object is.
-    Vec3 Destination() const;
     /// It has a destination, reached or not.
     bool HasPath() const { return _destination.has_value(); }
-    void ResetPath();
     /// Along the path; 0 without one.
     float RemainingDistance() const;
     Vec3 Velocity() const;

@@ -42,10 +42,7 @@ public:
     bool IsKinematic() const { return _isKinematic; }
     /// A body that is let go starts at rest, exactly where its object is.
     void SetKinematic(bool kinematic);
-    bool UsesGravity() const { return _useGravity; }
     void SetUseGravity(bool useGravity);
-    Axes FrozenPosition() const { return _freezePosition; }
-    Axes FrozenRotation() const { return _freezeRotation; }
     /// Replaces both choices: `Freeze({}, Axes::All())` lets it move but not turn.
     void Freeze(Axes position, Axes rotation);
 

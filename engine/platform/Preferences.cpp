@@ -86,11 +86,6 @@ void Preferences::DeleteKey(std::string_view key) {
     if (_values.Remove(key)) _changed = true;
 }
 
-void Preferences::DeleteAll() {
-    _values = {};
-    _changed = true;
-}
-
 bool Preferences::Save() {
     if (!_changed) return true;
     try {

@@ -25,7 +25,6 @@ public:
     void SetString(std::string_view key, std::string_view text);
     void SetInt(std::string_view key, int number);
     void DeleteKey(std::string_view key);
-    void DeleteAll();
 
     /// Writes the file if anything has changed. False, after an error line, when it could not be written: the changes
     /// stay in memory and the next save tries again.

@@ -33,7 +33,6 @@ void Screen::SetSize(PixelSize size) {
     size = {std::max(size.width, 1), std::max(size.height, 1)};
     if (size == _size) return;
     _size = size;
-    Resized.Raise();
 }
 
 }  // namespace Engine

@@ -2,7 +2,6 @@
 
 #include <string_view>
 
-#include "engine/core/Event.h"
 #include "engine/core/Math.h"
 
 namespace Engine {
@@ -34,8 +33,6 @@ public:
     int refreshRate = kDefaultRefreshRate;
     /// Refreshes to wait for before a frame is shown; 0 turns vertical sync off.
     int vSyncCount = 1;
-
-    Event<> Resized;
 
 private:
     PixelSize _size = kDefaultSize;

@@ -10,7 +10,6 @@ namespace Engine {
 namespace {
 
 constexpr int kSphereSides = 12;
-constexpr int kCircleSegments = 24;
 
 }  // namespace
 
@@ -34,16 +33,6 @@ void Gizmos::DrawWireCube(const Vec3& center, const Vec3& size) {
 
 void Gizmos::DrawSphere(const Vec3& center, float radius) {
     DrawGeometry(Triangulate(Shapes::Sphere(kSphereSides, kSphereSides / 2)), {center, kNoRotation, Vec3(radius)});
-}
-
-void Gizmos::DrawWireSphere(const Vec3& center, float radius) {
-    for (const auto& [axis, start] : {std::pair(kRight, kUp), {kUp, kForward}, {kForward, kRight}}) {
-        const Quat step = glm::angleAxis(glm::two_pi<float>() / kCircleSegments, axis);
-        Vec3 spoke = start * radius;
-        for (int segment = 0; segment < kCircleSegments; ++segment, spoke = step * spoke) {
-            DrawLine(center + spoke, center + step * spoke);
-        }
-    }
 }
 
 void Gizmos::DrawMesh(const Mesh& mesh, const Pose& pose) {

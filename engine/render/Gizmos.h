@@ -23,7 +23,6 @@ public:
     void DrawCube(const Vec3& center, const Vec3& size);
     void DrawWireCube(const Vec3& center, const Vec3& size);
     void DrawSphere(const Vec3& center, float radius);
-    void DrawWireSphere(const Vec3& center, float radius);
     void DrawMesh(const Mesh& mesh, const Pose& pose);
 
     /// In the world: two points a line, and three a triangle.

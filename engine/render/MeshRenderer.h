@@ -17,7 +17,6 @@ public:
 
     /// Shares that material, and drops the renderer's own. Without one the mesh is drawn lit and opaque.
     void SetMaterial(Ref<Material> material);
-    Ref<Material> SharedMaterial() const { return _material; }
     /// A copy of the shared material that only this renderer uses, made on first use and destroyed with it.
     Ref<Material> OwnMaterial();
     /// What it is drawn with, the tint included.

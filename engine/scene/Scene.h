@@ -20,7 +20,6 @@ public:
     const std::string& Name() const { return _name; }
     /// Its place in the project's list of scenes.
     int BuildIndex() const { return _buildIndex; }
-    const std::vector<SceneObject*>& Roots() const { return _roots; }
 
 private:
     friend class Scenes;

@@ -59,16 +59,6 @@ void SceneObject::SetParent(Ref<SceneObject> parent, KeepPose keep) {
     UpdateActivity();
 }
 
-std::size_t SceneObject::SiblingIndex() const {
-    return static_cast<std::size_t>(std::ranges::find(Siblings(), this) - Siblings().begin());
-}
-
-void SceneObject::SetSiblingIndex(std::size_t index) {
-    auto& siblings = Siblings();
-    std::erase(siblings, this);
-    siblings.insert(siblings.begin() + static_cast<std::ptrdiff_t>(std::min(index, siblings.size())), this);
-}
-
 bool SceneObject::IsWithin(const SceneObject& ancestor) const {
     return this == &ancestor || (_parent && _parent->IsWithin(ancestor));
 }

@@ -48,9 +48,6 @@ public:
     const std::vector<SceneObject*>& Children() const { return _children; }
     /// Makes it the last child. Without a parent it becomes a root of the scene that it is in.
     void SetParent(Ref<SceneObject> parent, KeepPose keep = KeepPose::World);
-    std::size_t SiblingIndex() const;
-    /// An index past the end makes it the last.
-    void SetSiblingIndex(std::size_t index);
     /// True for the object itself too.
     bool IsWithin(const SceneObject& ancestor) const;
     /// Follows names separated by "/", each to the nearest descendant of that name, active or not. "." stays and ".."

@@ -54,7 +54,6 @@ Ref<Scene> Scenes::Load(const Ref<SceneAsset>& asset, LoadMode mode) {
         _active = &scene;
     }
     builder.Release();
-    Guarded([&] { SceneLoaded.Raise(scene, mode); });
     return &scene;
 }
 

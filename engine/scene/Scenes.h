@@ -74,9 +74,6 @@ public:
     std::vector<SceneObject*> ActiveRoots() const;
     /// Of all scenes, active or not.
     std::size_t ObjectCount() const { return _objects.size(); }
-
-    /// Raised after a scene's components have been created and enabled.
-    Event<Scene&, LoadMode> SceneLoaded;
     /// Raised within `Destroy`, for the object that it was called on.
     Event<SceneObject&> ObjectDoomed;
 

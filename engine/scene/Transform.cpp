@@ -17,11 +17,6 @@ Vec3 Unscale(const Vec3& vector, const Vec3& scale) {
 
 }  // namespace
 
-Mat4 Pose::Matrix() const {
-    const glm::mat3 axes = glm::mat3_cast(rotation);
-    return {Vec4(axes[0] * scale.x, 0), Vec4(axes[1] * scale.y, 0), Vec4(axes[2] * scale.z, 0), Vec4(position, 1)};
-}
-
 void Transform::SetLocalPose(const Pose& pose) {
     _local = pose;
     MarkStale();

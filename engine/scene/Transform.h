@@ -19,7 +19,6 @@ struct Pose {
     Pose Apply(const Pose& child) const {
         return {Apply(child.position), rotation * child.rotation, scale * child.scale};
     }
-    Mat4 Matrix() const;
 };
 
 /// Where a scene object is, in its parent's space and in the world. The world pose is worked out when asked for.

@@ -16,7 +16,6 @@ public:
     Vec2 AnchoredPosition();
     void SetAnchoredPosition(Vec2 position);
     /// What it measures beyond the span of its anchors: its whole size, unless it stretches.
-    Vec2 SizeDelta() const { return _size; }
     void SetSizeDelta(Vec2 size) { _size = size; }
     Vec2 Size() const { return Bounds().Size(); }
     /// Sets the size delta that makes it this wide (axis 0) or high (axis 1).

@@ -18,10 +18,8 @@ public:
 
     /// Higher ones are in front; among equals, the one enabled last is.
     int SortOrder() const { return _sortOrder; }
-    void SetSortOrder(int order) { _sortOrder = order; }
     /// It takes touches while the application is paused, as an ad's must.
     bool RunsWhilePaused() const { return _runsWhilePaused; }
-    void SetRunsWhilePaused(bool runs) { _runsWhilePaused = runs; }
 
     /// Puts its object at the screen's centre, at the screen's scale.
     void FitToScreen();

@@ -29,12 +29,6 @@ void Slider::SetValueWithoutNotify(float value) {
     if (!std::isnan(value)) _value = std::max(_min, std::min(_wholeNumbers ? std::round(value) : value, _max));
 }
 
-void Slider::SetRange(float min, float max) {
-    _min = min;
-    _max = max;
-    SetValue(_value);
-}
-
 void Slider::Check(const Reader& reader) {
     if (_value < _min || _value > _max) reader.Fail("the value must lie between min and max");
 }

@@ -16,9 +16,6 @@ public:
     /// Keeps it within the range, and notifies only on a real change.
     void SetValue(float value);
     void SetValueWithoutNotify(float value);
-    float MinValue() const { return _min; }
-    float MaxValue() const { return _max; }
-    void SetRange(float min, float max);
     float NormalizedValue() const { return InverseLerp(_min, _max, _value); }
 
     /// Raised after the calls that data binds.

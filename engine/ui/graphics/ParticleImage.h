@@ -19,8 +19,6 @@ public:
     /// Removes the particles without reporting them.
     void Stop() { _particles.clear(); }
     bool IsPlaying() const { return !_particles.empty(); }
-    /// Where the particles fly; without one, they scatter and fade.
-    void SetTarget(const Ref<SceneObject>& target) { _target = target; }
 
     Event<> onParticleFinished;
     /// Once for each burst that runs to its end.
@@ -42,6 +40,7 @@ private:
     Vec2 PositionOf(const Particle& particle) const;
 
     Ref<Sprite> _sprite;
+    // Where the particles fly; without one, they scatter and fade.
     Ref<SceneObject> _target;
     std::vector<Color> _colors;
     int _count = 16;

@@ -30,10 +30,8 @@ public:
     /// Allocates nothing unless the text is longer than any before it.
     void SetText(std::string_view text) { _text = text; }
     void SetNumber(long long number);
-    const Ref<Font>& GetFont() const { return _font; }
     void SetFont(const Ref<Font>& font) { _font = font; }
     float FontSize() const { return _size; }
-    void SetFontSize(float size) { _size = size; }
 
     /// What is shown: without its tags, and with a replacement mark for each character that cannot be drawn.
     std::u32string ShownText() const;

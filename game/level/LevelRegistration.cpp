@@ -9,6 +9,7 @@
 #include "game/level/authoring/LevelIndexerController.h"
 #include "game/level/authoring/LevelSO.h"
 #include "game/level/authoring/Stage.h"
+#include "game/level/authoring/StageContainer.h"
 #include "game/level/boot/DummyLoadCommand.h"
 #include "game/level/boot/InitialLoadCommandExecuter.h"
 #include "game/level/boot/LoadingBarController.h"

@@ -39,9 +39,6 @@ private:
     Engine::Ref<class SpacedLevelCompleteEventBusiness> _spacedLevelCompleteEventBusiness;
 };
 
-/// Marks an object from which events are tried out by hand.
-class EventBusinessTester : public Engine::Component {};
-
 }  // namespace Tarnholt::Integration::EventBusiness
 
 namespace Game {

@@ -20,7 +20,4 @@ private:
     Engine::Ref<Channels::StringEventChannelSO> _triggerInterstitial;
 };
 
-/// Marks the object that looks after ads. The advertising module shows the banner by itself.
-class AdBannerController : public Engine::Component {};
-
 }  // namespace Tarnholt::Managers

@@ -1,8 +1,6 @@
 #include "game/progression/publisher/PrivacyPolicyUI.h"
 
 #include "engine/assets/Fields.h"
-#include "engine/core/Runtime.h"
-#include "engine/platform/Preferences.h"
 #include "framework/consent/ConsentPromptViewBase.h"
 
 namespace Tarnholt::Integration::PrivacyPolicy {
@@ -17,14 +15,6 @@ void PrivacyPolicyUI::OnClose() {
     if (const auto view = GetComponent<QuorvaneGames::DataUsageConsent::ConsentPromptViewBase>())
         view->OnPromptDismissed();
     _onPrivacyClosed->RaiseEvent();
-}
-
-void PrivacyPolicyManager::Describe(Engine::Fields<PrivacyPolicyManager>& fields) {
-    fields.Add("_onPrivacyClosed", &PrivacyPolicyManager::_onPrivacyClosed).Required();
-}
-
-void PrivacyPolicyManager::PrivacyPopUpDone() const {
-    Engine::Slot<Engine::Preferences>().SetInt("PrivacyPolicy", 1);
 }
 
 }  // namespace Tarnholt::Integration::PrivacyPolicy

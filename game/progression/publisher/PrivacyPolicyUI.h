@@ -18,16 +18,4 @@ private:
     bool _isDone = false;
 };
 
-/// Notes in the preferences that the prompt has been closed.
-class PrivacyPolicyManager : public Engine::Component {
-public:
-    static void Describe(Engine::Fields<PrivacyPolicyManager>& fields);
-
-private:
-    void OnEnable() override { Listen(_onPrivacyClosed, &PrivacyPolicyManager::PrivacyPopUpDone); }
-    void PrivacyPopUpDone() const;
-
-    Engine::Ref<Channels::VoidEventChannelSO> _onPrivacyClosed;
-};
-
 }  // namespace Tarnholt::Integration::PrivacyPolicy

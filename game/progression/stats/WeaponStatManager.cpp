@@ -1,7 +1,6 @@
 #include "game/progression/stats/WeaponStatManager.h"
 
 #include "engine/assets/Fields.h"
-#include "game/progression/guns/WeaponTypeSO.h"
 #include "game/progression/guns/WeaponUpgradeDataContainerSO.h"
 
 namespace Game {
@@ -30,11 +29,6 @@ std::vector<WeaponUpgradeData> WeaponStatManager::GetWeaponDefaultDatas() const 
     std::vector<WeaponUpgradeData> totals;
     for (const WeaponStat& stat : _stats) totals.emplace_back(stat.StatType(), stat.TotalValue());
     return totals;
-}
-
-void Weapon::Describe(Engine::Fields<Weapon>& fields) {
-    fields.Add("weaponTypeSO", &Weapon::weaponTypeSO);
-    fields.Add("_weaponStatManager", &Weapon::_weaponStatManager);
 }
 
 }  // namespace Game

@@ -9,7 +9,6 @@
 
 namespace Game {
 
-class WeaponTypeSO;
 class WeaponUpgradeDataContainerSO;
 
 /// A gun stat that data can describe.
@@ -46,19 +45,5 @@ private:
     WeaponStat _ammoCapacityStat;
     Engine::Ref<WeaponUpgradeDataContainerSO> _upgradeDataContainerSO;
 };
-
-/// Ties such stats to their gun.
-class Weapon : public Engine::Component {
-public:
-    static void Describe(Engine::Fields<Weapon>& fields);
-
-    Engine::Ref<WeaponTypeSO> weaponTypeSO;
-
-private:
-    Engine::Ref<WeaponStatManager> _weaponStatManager;
-};
-
-/// Marks the object that holds them.
-class SceneWeaponsStatCreator : public Engine::Component {};
 
 }  // namespace Game

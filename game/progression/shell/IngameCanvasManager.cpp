@@ -1,13 +1,8 @@
-#include "game/progression/shell/CanvasManagers.h"
+#include "game/progression/shell/IngameCanvasManager.h"
 
 #include "engine/assets/Fields.h"
 
 namespace Game {
-
-void GlobalCanvasManager::Describe(Engine::Fields<GlobalCanvasManager>& fields) {
-    fields.Add("_onShopPanelStatus", &GlobalCanvasManager::_onShopPanelStatus).Required();
-    fields.Add("_setTapToPlayStatus", &GlobalCanvasManager::_setTapToPlayStatus).Required();
-}
 
 void IngameCanvasManager::Describe(Engine::Fields<IngameCanvasManager>& fields) {
     fields.Add("_ingameCanvasObjs", &IngameCanvasManager::_ingameCanvasObjs).Required();

@@ -31,7 +31,7 @@ public:
 
     btScalar addSingleResult(btCollisionWorld::LocalRayResult& result, bool /*normalInWorldSpace*/) override {
         const int index = result.m_localShapeInfo ? result.m_localShapeInfo->m_triangleIndex : 0;
-        Collider& collider = candidate ? *candidate : Body::Of(*result.m_collisionObject).ColliderAt(index);
+        Collider& collider = Body::Of(*result.m_collisionObject).ColliderAt(index);
         if (!collider.IsDoomed()) {
             _collider = &collider;
             m_closestHitFraction = result.m_hitFraction;
@@ -47,8 +47,6 @@ public:
 
     const Vec3 from;
     const Vec3 to;
-    /// The collider under test, when it is not in the world.
-    Collider* candidate = nullptr;
 
 private:
     LayerMask _layers;
@@ -75,20 +73,6 @@ std::optional<RaycastHit> Raycast(const Vec3& origin, const Vec3& direction, flo
     PhysicsWorld& world = Slot<PhysicsWorld>();
     world.FollowObjects();
     world.Native().rayTest(ToBullet(nearest.from), ToBullet(nearest.to), nearest);
-    return nearest.Result();
-}
-
-std::optional<RaycastHit> RaycastAmong(std::span<const Ref<Collider>> colliders, const Vec3& origin,
-                                       const Vec3& direction, float maxDistance, LayerMask layers) {
-    NearestHit nearest(origin, direction, maxDistance, layers);
-    btCollisionObject standIn;
-    for (const Ref<Collider>& collider : colliders) {
-        if (!collider->Enabled() || !layers.Contains(collider->Owner().Layer())) continue;
-        nearest.candidate = collider.Get();
-        btCollisionWorld::rayTestSingle(ToBullet(nearest.from, kNoRotation), ToBullet(nearest.to, kNoRotation),
-                                        &standIn, MakeBulletShape(collider->Shape()).get(),
-                                        ToBullet(collider->WorldCenter(), collider->Owner().Rotation()), nearest);
-    }
     return nearest.Result();
 }
 

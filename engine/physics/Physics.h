@@ -23,9 +23,6 @@ namespace Physics {
 /// The nearest hit. A collider that the ray starts in is not hit. `direction` may have any length.
 std::optional<RaycastHit> Raycast(const Vec3& origin, const Vec3& direction, float maxDistance,
                                   LayerMask layers = LayerMask::All());
-/// The same among just these colliders, which need not have been created: for the asset check.
-std::optional<RaycastHit> RaycastAmong(std::span<const Ref<Collider>> colliders, const Vec3& origin,
-                                       const Vec3& direction, float maxDistance, LayerMask layers = LayerMask::All());
 
 /// The colliders that reach into a sphere, oldest first.
 std::vector<Ref<Collider>> OverlapSphere(const Vec3& center, float radius, LayerMask layers = LayerMask::All());

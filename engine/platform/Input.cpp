@@ -83,13 +83,11 @@ void Input::PressKey(Key key) {
 }
 
 void Input::ReleaseKey(Key key) {
-    if (_next.held[Index(key)]) _next.released.set(Index(key));
     _next.held.reset(Index(key));
 }
 
 void Input::ReleaseAll() {
     for (Finger& finger : _fingers) finger.lifted = true;
-    _next.released |= _next.held;
     _next.held.reset();
 }
 

@@ -53,7 +53,6 @@ public:
     bool WasPressed(Key key) const { return _now.pressed[Index(key)]; }
     /// The same, or the keyboard repeated it: for editing text.
     bool WasTyped(Key key) const { return _now.typed[Index(key)]; }
-    bool WasReleased(Key key) const { return _now.released[Index(key)]; }
     /// The UTF-8 text typed in this frame.
     const std::string& TypedText() const { return _now.text; }
 
@@ -84,7 +83,7 @@ private:
     static constexpr std::size_t Index(Key key) { return static_cast<std::size_t>(key); }
 
     struct State {
-        std::bitset<kKeyCount> held, pressed, typed, released;
+        std::bitset<kKeyCount> held, pressed, typed;
         std::string text;
         Vec2 pointer;
         Vec2 motion;

@@ -42,11 +42,6 @@ Vec3 Camera::WorldToScreenPoint(const Vec3& world) const {
     return {(fromCenter + 1.0F) * Slot<Screen>().Size() / 2.0F, local.z};
 }
 
-Vec3 Camera::ScreenToWorldPoint(const Vec3& screen) const {
-    const Vec2 fromCenter = 2.0F * Vec2(screen) / Slot<Screen>().Size() - 1.0F;
-    return Owner().Position() + Owner().Rotation() * (Vec3(fromCenter * Tangents(), 1) * screen.z);
-}
-
 Vec2 Camera::Tangents() const {
     const Vec2 size = Slot<Screen>().Size();
     const float aspect = size.x / size.y;

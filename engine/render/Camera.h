@@ -14,7 +14,6 @@ public:
 
     /// A point behind the camera has a negative depth, and lies mirrored through the screen's centre.
     Vec3 WorldToScreenPoint(const Vec3& world) const;
-    Vec3 ScreenToWorldPoint(const Vec3& screen) const;
     /// The tangents of half the horizontal and half the vertical angle on the screen as it is now.
     Vec2 Tangents() const;
     View CurrentView() const;

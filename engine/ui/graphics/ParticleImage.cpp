@@ -62,11 +62,8 @@ void ParticleImage::OnEnable() {
 void ParticleImage::OnUpdate() {
     if (_particles.empty()) return;
     for (Particle& particle : _particles) particle.age += Time::Delta();
-    std::size_t finished =
-        std::erase_if(_particles, [&](const Particle& particle) { return particle.age >= _lifetime; });
-    const bool last = _particles.empty();
-    for (; finished > 0; --finished) onParticleFinished.Raise();
-    if (last) onLastParticleFinished.Raise();
+    std::erase_if(_particles, [&](const Particle& particle) { return particle.age >= _lifetime; });
+    if (_particles.empty()) onLastParticleFinished.Raise();
 }
 
 Vec2 ParticleImage::PositionOf(const Particle& particle) const {

@@ -20,7 +20,6 @@ public:
     void Stop() { _particles.clear(); }
     bool IsPlaying() const { return !_particles.empty(); }
 
-    Event<> onParticleFinished;
     /// Once for each burst that runs to its end.
     Event<> onLastParticleFinished;
 

@@ -56,13 +56,11 @@ TEST_F(PhysicsTest, RaysHitEachShapeWhereItIsWithItsNormal) {
         EXPECT_FALSE(Physics::Raycast({0, 2, 0}, kForward, 200));
         object->SetPosition({0, 2, 30});
 
-        const auto among = Physics::RaycastAmong(object->GetComponents<Collider>(), {0, 2, 0}, kForward, 200);
-        for (const auto& hit : {Physics::Raycast({0, 2, 0}, kForward * 3.0F, 200), among}) {
-            ASSERT_TRUE(hit);
-            EXPECT_EQ(hit->collider, object->GetComponents<Collider>().back());
-            EXPECT_NEAR(hit->distance, test.distance, 0.02);
-            EXPECT_LT(AngleBetween(hit->normal, test.normal), 2);
-        }
+        const auto hit = Physics::Raycast({0, 2, 0}, kForward * 3.0F, 200);
+        ASSERT_TRUE(hit);
+        EXPECT_EQ(hit->collider, object->GetComponents<Collider>().back());
+        EXPECT_NEAR(hit->distance, test.distance, 0.02);
+        EXPECT_LT(AngleBetween(hit->normal, test.normal), 2);
         EXPECT_FALSE(Physics::Raycast({0, 2, 0}, kForward, test.distance - 0.1F));
         object->Destroy();
     }

@@ -62,7 +62,6 @@ TEST_F(DrawingTest, ThingsAreDrawnWhereTheCameraProjectsThemOnAScreenOfAnyShape)
         const Vec3 pixel = camera->WorldToScreenPoint(place);
         EXPECT_TRUE(pixel.x > size.width / 2.0 && pixel.y > size.height / 2.0);
         EXPECT_THAT(Seen(place), Looks(kRed));
-        EXPECT_LT(glm::distance(camera->ScreenToWorldPoint(pixel), place), 0.001);
     }
     EXPECT_LT(camera->WorldToScreenPoint({0, 2, -5}).z, 0);
     Slot<Screen>().SetSize({0, 0});

@@ -177,19 +177,19 @@ TEST_F(TouchTest, TheJoystickFollowsADragWithoutBeingUnderTheFinger) {
     EXPECT_EQ(stick->Direction(), Vec2(0));
 }
 
-TEST_F(TouchTest, ParticlesReportTheLastOfEachBurstOnce) {
+TEST_F(TouchTest, ParticlesReportTheEndOfEachBurstOnce) {
     Show(R"({"name": "Coins", "components": {"ParticleImage": {"count": 4, "duration": 0.4, "lifetime": 1}}})");
     const auto coins = Get<ParticleImage>("Coins");
     std::string heard;
-    coins->onParticleFinished.Subscribe([&] { heard += '.'; });
     coins->onLastParticleFinished.Subscribe([&] { heard += '!'; });
     coins->Play();
     world.Run(1.25);
-    EXPECT_EQ(heard, "...");
+    EXPECT_EQ(heard, "");
     world.Run(1);
+    EXPECT_EQ(heard, "!");
     coins->Play();
     world.Step(6, 0.3);
-    EXPECT_EQ(heard, "....!....!");
+    EXPECT_EQ(heard, "!!");
 }
 
 }  // namespace

@@ -39,7 +39,6 @@ bool AnimatorCondition::Holds(double value) const {
 
 void AnimatorTransition::Describe(Fields<AnimatorTransition>& fields) {
     fields.Add("from", &AnimatorTransition::from);
-    fields.Add("except", &AnimatorTransition::except);
     fields.Add("to", &AnimatorTransition::to).Required();
     fields.Add("when", &AnimatorTransition::when);
     fields.Add("exit", &AnimatorTransition::exit);
@@ -118,15 +117,13 @@ void AnimatorController::LinkStates(const Reader& reader) {
             if (!state.speedIndex) states.At(name).Expected("the name of a float parameter", state.speedParameter);
         }
         for (const AnimatorTransition& transition : _transitions) {
-            const bool leaves = transition.from.empty() || Lists(transition.from, name);
-            if (leaves && !Lists(transition.except, name)) state.transitions.push_back(&transition);
+            if (transition.from.empty() || Lists(transition.from, name)) state.transitions.push_back(&transition);
         }
     }
 }
 
 void AnimatorController::Link(AnimatorTransition& transition, const Reader& reader) {
     for (const std::string& name : transition.from) RequireState(name, reader.At("from"));
-    for (const std::string& name : transition.except) RequireState(name, reader.At("except"));
     transition.target = RequireState(transition.to, reader.At("to")).value_or(0);
     for (const std::string& text : transition.when) {
         transition.conditions.push_back(ReadCondition(text, reader.At("when")));

@@ -36,7 +36,6 @@ struct AnimatorTransition {
 
     /// Empty for any state.
     std::vector<std::string> from;
-    std::vector<std::string> except;
     std::string to;
     std::vector<std::string> when;
     std::optional<float> exit;

@@ -109,10 +109,6 @@ Tween Tween::From(const Vec3& value) const {
     return With(&TweenState::from, std::optional(value));
 }
 
-Tween Tween::SetFrequency(float hertz) const {
-    return With(&TweenState::frequency, hertz);
-}
-
 Tween Tween::SetUnscaled(bool unscaled) const {
     return With(&TweenState::unscaled, unscaled);
 }

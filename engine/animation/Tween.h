@@ -75,8 +75,6 @@ public:
     /// Starts from this value instead of the target's own.
     Tween From(const Vec3& value) const;
     Tween From(float value) const { return From(Vec3(value)); }
-    /// Swings a second, for a punch or a shake.
-    Tween SetFrequency(float hertz) const;
     /// Runs on real time, and so also while game time stands still.
     Tween SetUnscaled(bool unscaled = true) const;
     /// Stays after it has completed, so that it can be restarted.

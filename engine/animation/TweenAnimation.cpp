@@ -28,7 +28,6 @@ void TweenAnimation::Describe(Fields<TweenAnimation>& fields) {
     fields.Add("from", &TweenAnimation::_from);
     fields.Add("seconds", &TweenAnimation::_seconds);
     fields.Add("delay", &TweenAnimation::_delay);
-    fields.Add("frequency", &TweenAnimation::_frequency);
     fields.Add("ease", &TweenAnimation::_ease);
     fields.Add("loops", &TweenAnimation::_loops);
     fields.Add("mirrored", &TweenAnimation::_mirrored);
@@ -52,7 +51,6 @@ void TweenAnimation::Restart() {
                  .SetKept()
                  .OnComplete({this, &TweenAnimation::Complete});
     if (_from) _tween.From(_from->value);
-    if (_frequency) _tween.SetFrequency(*_frequency);
 }
 
 void TweenAnimation::Rewind() {

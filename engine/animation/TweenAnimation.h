@@ -58,7 +58,6 @@ private:
     std::optional<Amount> _from;
     float _seconds = 1;
     float _delay = 0;
-    std::optional<float> _frequency;
     Ease _ease = Ease::OutQuad;
     int _loops = 1;
     bool _mirrored = false;

@@ -11,7 +11,6 @@ void Slider::Describe(Fields<Slider>& fields) {
     fields.Add("value", &Slider::_value);
     fields.Add("min", &Slider::_min);
     fields.Add("max", &Slider::_max);
-    fields.Add("wholeNumbers", &Slider::_wholeNumbers);
     fields.Add("fill", &Slider::_fill);
     fields.Add("handle", &Slider::_handle);
     fields.Add("onValueChanged", &Slider::_calls);
@@ -26,7 +25,7 @@ void Slider::SetValue(float value) {
 }
 
 void Slider::SetValueWithoutNotify(float value) {
-    if (!std::isnan(value)) _value = std::max(_min, std::min(_wholeNumbers ? std::round(value) : value, _max));
+    if (!std::isnan(value)) _value = std::max(_min, std::min(value, _max));
 }
 
 void Slider::Check(const Reader& reader) {

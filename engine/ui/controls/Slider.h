@@ -31,7 +31,6 @@ private:
     float _value = 0;
     float _min = 0;
     float _max = 1;
-    bool _wholeNumbers = false;
     Ref<Image> _fill;
     Ref<AnchoredRect> _handle;
     BoundCalls _calls;

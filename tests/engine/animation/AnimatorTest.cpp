@@ -73,7 +73,7 @@ constexpr std::string_view kGun = R"({
     },
     "transitions": [
         {"to": "Low", "when": ["Down", "Grip > 1"], "fade": 0.2},
-        {"to": "Shell", "when": ["Reload"], "except": ["Low"]},
+        {"from": ["Idle", "Fire", "Shell"], "to": "Shell", "when": ["Reload"]},
         {"to": "Fire", "when": ["Fire"], "restart": true},
         {"from": ["Shell"], "to": "Idle", "when": ["!Reload"]},
         {"from": ["Fire", "Low"], "to": "Idle", "exit": 1}

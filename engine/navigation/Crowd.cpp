@@ -131,7 +131,7 @@ void Crowd::Place(NavMeshAgent& agent) {
     const Vec3 position = agent.Owner().Position();
     if (agent._place != NavMeshAgent::kNotPlaced && glm::distance(position, agent._lastPosition) < kSamePlace) return;
     Unplace(agent);
-    const DetourMesh::Place place = _mesh->Nearest(position - kUp * agent.baseOffset);
+    const DetourMesh::Place place = _mesh->Nearest(position);
     const dtCrowdAgentParams untilSteered{};
     agent._place = _native->addAgent(&place.point.x, &untilSteered);
     agent._lastPosition = position;
@@ -203,7 +203,7 @@ void Crowd::MoveObject(NavMeshAgent& agent) {
     dtCrowdAgent& walker = Walker(agent);
     if (agent._standingAt) HoldGround(agent);
     SceneObject& object = agent.Owner();
-    const Vec3 position = glm::make_vec3(walker.npos) + kUp * agent.baseOffset;
+    const Vec3 position = glm::make_vec3(walker.npos);
     if (std::exchange(agent._lastPosition, position) != position) object.SetPosition(position);
 
     // Where it wants to go steadies the heading of one that is jostled.

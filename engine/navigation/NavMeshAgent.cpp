@@ -13,7 +13,6 @@ void NavMeshAgent::Describe(Fields<NavMeshAgent>& fields) {
     fields.Add("stoppingDistance", &NavMeshAgent::stoppingDistance);
     fields.Add("radius", &NavMeshAgent::radius);
     fields.Add("height", &NavMeshAgent::height);
-    fields.Add("baseOffset", &NavMeshAgent::baseOffset);
     fields.Add("updateRotation", &NavMeshAgent::updateRotation);
 }
 

@@ -39,8 +39,6 @@ public:
     /// How much room it keeps from other agents.
     float radius = 0.35F;
     float height = 1.8F;
-    /// How far above the mesh its object is.
-    float baseOffset = 0;
     /// Whether it turns its object to where it goes.
     bool updateRotation = true;
 

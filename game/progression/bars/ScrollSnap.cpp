@@ -29,6 +29,7 @@ void ScrollSnap::Setup(int memberCount) {
 void ScrollSnap::MoveToTargetIndex(int value) {
     SnapABS::MoveToTargetIndex(value);
     OnNumSet();
+    _isDragging = false;
     _isActive = true;
 }
 
@@ -57,7 +58,7 @@ void ScrollSnap::ButtonStatus() const {
 }
 
 void ScrollSnap::OnUpdate() {
-    _isActive = _isActive && Glide(kMoveSpeed, kReachStop);
+    if (_isActive && !_isDragging) _isActive = Glide(kMoveSpeed, kReachStop);
 }
 
 }  // namespace Game

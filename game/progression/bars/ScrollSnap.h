@@ -30,12 +30,17 @@ public:
 
 private:
     void OnUpdate() override;
-    void OnBeginDrag(const Engine::PointerEvent&) override { _isActive = false; }
+    void OnBeginDrag(const Engine::PointerEvent&) override {
+        _isDragging = true;
+        _isActive = false;
+    }
     void OnEndDrag(const Engine::PointerEvent&) override { MoveToSnap(); }
 
     Engine::Ref<Engine::SceneObject> _leftButtonGO;
     Engine::Ref<Engine::SceneObject> _rightButtonGO;
     Engine::Ref<UpgradePanelWeaponListManager> _upgradePanelWeaponListManager;
+    /// A finger is moving the strip: it does not glide meanwhile.
+    bool _isDragging = false;
     /// It is gliding.
     bool _isActive = false;
 };

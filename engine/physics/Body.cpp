@@ -110,10 +110,6 @@ void Body::PrepareStep() {
     if (_free || (!_movedSinceStep && !_native.isActive())) return;
     // Awake, Bullet works out its velocity from the last step's pose, and it keeps all that it touches awake too.
     _native.forceActivationState(_movedSinceStep ? ACTIVE_TAG : ISLAND_SLEEPING);
-    // The broadphase moves a box that was not touched before each of the last two steps into its tree of still ones,
-    // and back again when it next moves. A limb that the animation moves once a frame would go to and fro in every
-    // frame of two steps, at a cost that grows with the crowd.
-    if (!_movedSinceStep) _world.Native().updateSingleAabb(&_native);
     _movedSinceStep = false;
     _native.setLinearVelocity({0, 0, 0});
     _native.setAngularVelocity({0, 0, 0});

@@ -94,4 +94,8 @@ std::chrono::nanoseconds TimeInSteps() {
     return Slot<PhysicsWorld>().TimeInSteps();
 }
 
+int PairsInSteps() {
+    return Slot<PhysicsWorld>().Native().getPairCache()->getNumOverlappingPairs();
+}
+
 }  // namespace Engine::Physics

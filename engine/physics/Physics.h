@@ -31,6 +31,8 @@ bool CheckSphere(const Vec3& center, float radius, LayerMask layers = LayerMask:
 
 /// The processor time spent within Bullet's steps since the launch: what benchmarks compare a whole frame with.
 std::chrono::nanoseconds TimeInSteps();
+/// The pairs of bodies whose boxes overlap and that Bullet's steps look at closely, each of them with a free body.
+int PairsInSteps();
 
 }  // namespace Physics
 

@@ -38,9 +38,6 @@ int DepthOf(const SceneObject& object) {
 }  // namespace
 
 bool PhysicsWorld::PairFilter::needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy* b) const {
-    // Bullet puts bodies that do not move freely in its static group. Most pairs in a crowd are two such limbs, and
-    // the proxies alone tell them apart, without a visit to either body.
-    if (((a->m_collisionFilterGroup | b->m_collisionFilterGroup) & btBroadphaseProxy::DefaultFilter) == 0) return false;
     const Body& first = Body::Of(*a);
     const Body& second = Body::Of(*b);
     return (first.IsFree() || second.IsFree()) && !first.IsTrigger() && !second.IsTrigger() && first.Meets(second);
@@ -54,8 +51,6 @@ PhysicsWorld::PhysicsWorld()
                       &TriggerListener::OnTriggerExit>),
       _onStep(Slot<FrameLoop>().On(Phase::PhysicsStep).Connect([this] { Step(); })),
       _afterSteps(Slot<FrameLoop>().On(Phase::AfterPhysics).Connect([this] { AfterSteps(); })) {
-    // Pairs are looked for once a step, not each time that a limb moves.
-    _broadphase.m_deferedcollide = true;
     _native.getPairCache()->setOverlapFilterCallback(&_filter);
     _native.setForceUpdateAllAabbs(false);
     _native.getSolverInfo().m_numIterations = kSolverIterations;

@@ -8,6 +8,7 @@
 
 #include "engine/core/Runtime.h"
 #include "engine/physics/Body.h"
+#include "engine/physics/Broadphase.h"
 #include "engine/physics/Touches.h"
 
 namespace Engine {
@@ -80,7 +81,7 @@ private:
     PairFilter _filter;
     btDefaultCollisionConfiguration _configuration;
     btCollisionDispatcher _dispatcher{&_configuration};
-    btDbvtBroadphase _broadphase;
+    Broadphase _broadphase;
     btSequentialImpulseConstraintSolver _solver;
     btDiscreteDynamicsWorld _native{&_dispatcher, &_broadphase, &_solver, &_configuration};
 

@@ -215,5 +215,29 @@ TEST_F(PhysicsTest, AWalkerPushesPropsButIsPutBesideThemWithoutAKick) {
     EXPECT_GT(prop->Owner().Position().z, 1.9);
 }
 
+TEST_F(PhysicsTest, OnlyPairsWithAFreeBodyAreKeptAndOnlyWhileTheyOverlap) {
+    // A huddle of still and kinematic boxes that overlap the ground and each other.
+    for (int i = 0; i < 4; ++i) {
+        world.Spawn(fmt::format(R"({{"position": [{}, 0.5, 0], "components": {{"BoxCollider": {{}},
+            "Rigidbody": {{"isKinematic": true}}}}}})",
+                                i * 0.5));
+    }
+    world.Step(3);
+    EXPECT_EQ(Physics::PairsInSteps(), 0);
+
+    // Free boxes, one of them among the huddle, the other two on each other far from it.
+    const auto among = SpawnBody(R"({"position": [0.25, 1.2, 0], "components": {"BoxCollider": {}, "Rigidbody": {}}})");
+    const auto lower = SpawnBody(R"({"position": [10, 0.5, 0], "components": {"BoxCollider": {}, "Rigidbody": {}}})");
+    SpawnBody(R"({"position": [10, 1.5, 0], "components": {"BoxCollider": {}, "Rigidbody": {}}})");
+    world.Step(1);
+    // The first meets three kinematic boxes, the lower of the two meets the ground and the other, once.
+    EXPECT_EQ(Physics::PairsInSteps(), 3 + 2);
+
+    among->Owner().SetPosition({-20, 5, 0});
+    lower->Owner().SetActive(false);
+    world.Step(1);
+    EXPECT_EQ(Physics::PairsInSteps(), 0);
+}
+
 }  // namespace
 }  // namespace Engine

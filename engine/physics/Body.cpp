@@ -89,13 +89,29 @@ void Body::ApplySettings() {
 }
 
 void Body::FollowObject() {
-    if (_stale || _layer != _object.Layer()) return Rebuild();
-    if (_poseVersion == _object.PoseVersion()) return;
-    if (glm::distance(_object.WorldPose().scale, _builtScale) > kTolerance) return Rebuild();
+    if (CatchUp()) _world.Native().updateSingleAabb(&_native);
+}
+
+void Body::FollowObjectIntoStep() {
+    // What moved is awake in the step, whose first pass brings the boxes of all awake bodies up to date.
+    CatchUp();
+    PrepareStep();
+}
+
+bool Body::CatchUp() {
+    if (_stale || _layer != _object.Layer()) {
+        Rebuild();
+        return false;
+    }
+    if (_poseVersion == _object.PoseVersion()) return false;
+    if (glm::distance(_object.WorldPose().scale, _builtScale) > kTolerance) {
+        Rebuild();
+        return false;
+    }
 
     _poseVersion = _object.PoseVersion();
     const btTransform transform = ObjectTransform();
-    if (!Differs(transform, _native.getWorldTransform())) return;
+    if (!Differs(transform, _native.getWorldTransform())) return false;
     if (_free) {
         Teleport(transform);
         _native.activate();
@@ -103,7 +119,7 @@ void Body::FollowObject() {
         _native.setWorldTransform(transform);
         _movedSinceStep = true;
     }
-    _world.Native().updateSingleAabb(&_native);
+    return true;
 }
 
 void Body::PrepareStep() {

@@ -40,7 +40,8 @@ public:
 
     /// Catches up with whatever has happened to its object.
     void FollowObject();
-    void PrepareStep();
+    /// The same, just before a step.
+    void FollowObjectIntoStep();
     /// After a step, for a free body. Call it on parents before their children.
     void MoveObject();
 
@@ -56,6 +57,9 @@ public:
     Collider& ColliderAt(int index) const { return *_colliders[_colliders.size() > 1 ? index : 0]; }
 
 private:
+    /// Whether its box in the broadphase must follow.
+    bool CatchUp();
+    void PrepareStep();
     void Rebuild();
     void BuildShape();
     /// Sets the centre of mass, and gives half the size of the box about it that holds the solid colliders.

@@ -86,10 +86,7 @@ void PhysicsWorld::FollowObjects() {
 }
 
 void PhysicsWorld::Step() {
-    for (Body* body : _bodies) {
-        body->FollowObject();
-        body->PrepareStep();
-    }
+    for (Body* body : _bodies) body->FollowObjectIntoStep();
     if (std::exchange(_jointsStale, false)) {
         for (Joint* joint : _joints) joint->Refresh();
     }

@@ -123,16 +123,20 @@ bool Body::CatchUp() {
 }
 
 void Body::PrepareStep() {
-    if (_free || (!_movedSinceStep && !_native.isActive())) return;
-    // Awake, Bullet works out its velocity from the last step's pose, and it keeps all that it touches awake too.
-    _native.forceActivationState(_movedSinceStep ? ACTIVE_TAG : ISLAND_SLEEPING);
-    _movedSinceStep = false;
-    _native.setLinearVelocity({0, 0, 0});
-    _native.setAngularVelocity({0, 0, 0});
-    const btTransform& now = _native.getWorldTransform();
-    if (now.getOrigin().distance(_native.getInterpolationWorldTransform().getOrigin()) > kTeleportDistance) {
-        _native.setInterpolationWorldTransform(now);
+    if (_free) return;
+    if (!std::exchange(_movedSinceStep, false)) {
+        if (!_native.isActive()) return;
+        _native.forceActivationState(ISLAND_SLEEPING);
+        _native.setLinearVelocity({0, 0, 0});
+        _native.setAngularVelocity({0, 0, 0});
+        return;
     }
+    // Awake, Bullet works out its velocity from the last step's pose, and it keeps all that it touches awake too.
+    // One that was put somewhere far off has no speed.
+    if (!_native.isActive()) _native.forceActivationState(ACTIVE_TAG);
+    const btTransform& now = _native.getWorldTransform();
+    if (now.getOrigin().distance(ToBullet(_origin)) > kTeleportDistance) _native.setInterpolationWorldTransform(now);
+    _origin = FromBullet(now.getOrigin());
 }
 
 void Body::MoveObject() {
@@ -219,6 +223,7 @@ btTransform Body::ObjectTransform() const {
 void Body::Teleport(const btTransform& transform) {
     _native.setWorldTransform(transform);
     _native.setInterpolationWorldTransform(transform);
+    _origin = FromBullet(transform.getOrigin());
     _native.updateInertiaTensor();
 }
 

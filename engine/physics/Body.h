@@ -67,19 +67,15 @@ private:
     btTransform ObjectTransform() const;
     void Teleport(const btTransform& transform);
 
+    // What each step reads of every body comes first, Bullet's large body last.
     PhysicsWorld& _world;
     SceneObject& _object;
     Rigidbody* _rigidbody;
-    /// The rigid body that its object is part of, if any.
-    Ref<Rigidbody> _carrier;
-    std::vector<Collider*> _colliders;
-    /// The last is the whole.
-    std::vector<std::unique_ptr<btCollisionShape>> _shapes;
-    btRigidBody _native{0, nullptr, nullptr};
-
     /// From the object's origin, along its axes, in metres.
     Vec3 _centerOfMass{0};
     Vec3 _builtScale{1};
+    /// Where Bullet last measured a kinematic body's speed from.
+    Vec3 _origin{0};
     std::uint32_t _poseVersion = 0;
     int _layer = 0;
     LayerMask _layersMet;
@@ -87,6 +83,12 @@ private:
     bool _free = false;
     bool _trigger = false;
     bool _movedSinceStep = false;
+    /// The rigid body that its object is part of, if any.
+    Ref<Rigidbody> _carrier;
+    std::vector<Collider*> _colliders;
+    /// The last is the whole.
+    std::vector<std::unique_ptr<btCollisionShape>> _shapes;
+    btRigidBody _native{0, nullptr, nullptr};
 };
 
 }  // namespace Engine

@@ -74,10 +74,11 @@ protected:
 private:
     void Refresh() const;
 
+    // What a change that passes down the tree reads lies beside the children.
+    mutable bool _stale = true;
+    mutable std::uint32_t _version = 0;
     Pose _local;
     mutable Pose _world;
-    mutable std::uint32_t _version = 0;
-    mutable bool _stale = true;
 };
 
 }  // namespace Engine

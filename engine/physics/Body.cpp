@@ -46,7 +46,7 @@ std::unique_ptr<btCollisionShape> MakeBulletShape(const ColliderShape& shape) {
 }
 
 Body::Body(SceneObject& object, Rigidbody* rigidbody)
-    : _world(Slot<PhysicsWorld>()), _object(object), _rigidbody(rigidbody) {
+    : _world(Slot<PhysicsWorld>()), _object(object), _rigidbody(rigidbody), _serial(_world.NextSerial()) {
     _native.setUserPointer(this);
     _native.setFlags(BT_DISABLE_WORLD_GRAVITY);
     _native.setSleepingThresholds(kSleepSpeed, kSleepRadiansPerSecond);
@@ -178,6 +178,7 @@ void Body::Rebuild() {
     _world.Native().addRigidBody(&_native);
     _native.forceActivationState(_free ? ACTIVE_TAG : ISLAND_SLEEPING);
     _native.setDeactivationTime(0);
+    _world.Sort(*this);
 }
 
 Vec3 Body::MeasureBulk() {

@@ -47,6 +47,8 @@ public:
 
     btRigidBody& Native() { return _native; }
     SceneObject& Owner() const { return _object; }
+    /// Later bodies have larger ones.
+    std::uint64_t Serial() const { return _serial; }
     bool IsFree() const { return _free; }
     bool IsTrigger() const { return _trigger; }
     int Layer() const { return _layer; }
@@ -71,6 +73,7 @@ private:
     PhysicsWorld& _world;
     SceneObject& _object;
     Rigidbody* _rigidbody;
+    std::uint64_t _serial;
     /// From the object's origin, along its axes, in metres.
     Vec3 _centerOfMass{0};
     Vec3 _builtScale{1};

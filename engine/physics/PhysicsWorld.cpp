@@ -61,6 +61,17 @@ PhysicsWorld::PhysicsWorld()
 void PhysicsWorld::Remove(Body& body) {
     Withdraw(body);
     std::erase(_bodies, &body);
+    std::erase(_free, &body);
+    std::erase(_triggers, &body);
+}
+
+void PhysicsWorld::Sort(Body& body) {
+    const auto file = [&body](std::vector<Body*>& list, bool belongs) {
+        std::erase(list, &body);
+        if (belongs) list.insert(std::ranges::upper_bound(list, body.Serial(), {}, &Body::Serial), &body);
+    };
+    file(_free, body.IsFree());
+    file(_triggers, body.IsTrigger());
 }
 
 void PhysicsWorld::Withdraw(Body& body) {
@@ -113,11 +124,9 @@ void PhysicsWorld::AfterSteps() {
 
 void PhysicsWorld::MoveObjects() {
     _freeBodies.clear();
-    for (std::size_t i = 0; i < _bodies.size(); ++i) {
-        if (_bodies[i]->IsFree()) _freeBodies.push_back({DepthOf(_bodies[i]->Owner()), i});
-    }
-    std::ranges::sort(_freeBodies);
-    for (const FreeBody& free : _freeBodies) _bodies[free.index]->MoveObject();
+    for (Body* body : _free) _freeBodies.push_back({DepthOf(body->Owner()), body->Serial(), body});
+    std::ranges::sort(_freeBodies, {}, [](const FreeBody& free) { return std::pair(free.depth, free.serial); });
+    for (const FreeBody& free : _freeBodies) free.body->MoveObject();
 }
 
 void PhysicsWorld::FindContacts() {
@@ -136,8 +145,8 @@ void PhysicsWorld::FindContacts() {
 void PhysicsWorld::FindOverlaps() {
     // Triggers that free bodies carry have just been moved.
     if (!_freeBodies.empty()) FollowObjects();
-    for (Body* body : _bodies) {
-        if (!body->IsTrigger() || body->LayersMet().bits == 0) continue;
+    for (Body* body : _triggers) {
+        if (body->LayersMet().bits == 0) continue;
         ForEachOverlap(
             body->Native(), [body](const Body& other) { return body->Meets(other); },
             [this, body](Collider& other) { _overlaps.Add(body->ColliderAt(0), other); });

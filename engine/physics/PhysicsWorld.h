@@ -28,6 +28,8 @@ public:
 
     void Add(Body& body) { _bodies.push_back(&body); }
     void Remove(Body& body);
+    /// Files a body among the free ones and the triggers, as it now is.
+    void Sort(Body& body);
     /// Takes a body out of Bullet's world, with the constraints on it, and wakes what rested on it.
     void Withdraw(Body& body);
     void Add(Joint& joint);
@@ -67,8 +69,8 @@ private:
     };
     struct FreeBody {
         int depth;
-        std::size_t index;
-        auto operator<=>(const FreeBody&) const = default;
+        std::uint64_t serial;
+        Body* body;
     };
 
     void Step();
@@ -85,7 +87,10 @@ private:
     btSequentialImpulseConstraintSolver _solver;
     btDiscreteDynamicsWorld _native{&_dispatcher, &_broadphase, &_solver, &_configuration};
 
+    /// Each of these is in the order of the bodies' making.
     std::vector<Body*> _bodies;
+    std::vector<Body*> _free;
+    std::vector<Body*> _triggers;
     std::vector<Joint*> _joints;
     /// As of the last step, parents first.
     std::vector<FreeBody> _freeBodies;

@@ -56,15 +56,16 @@ void Transform::SetWorldPose(const Pose& pose) {
     SetLocalScale(_parent ? Unscale(pose.scale, _parent->WorldPose().scale) : pose.scale);
 }
 
-void Transform::MarkStale() {
-    // All below a stale transform are stale already.
-    if (_stale) return;
-    _stale = true;
-    for (SceneObject* child : _children) child->MarkStale();
-}
-
 void Transform::Refresh() const {
-    _world = _parent ? _parent->WorldPose().Apply(_local) : _local;
+    if (const Transform* parent = _parent) {
+        const Pose& above = parent->WorldPose();
+        if (!_stale && _parentVersion == parent->_version) return;
+        _parentVersion = parent->_version;
+        _world = above.Apply(_local);
+    } else {
+        if (!_stale) return;
+        _world = _local;
+    }
     _stale = false;
     ++_version;
 }

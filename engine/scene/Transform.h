@@ -36,7 +36,7 @@ public:
     void SetLocalEulerAngles(const Vec3& degrees) { SetLocalRotation(FromEuler(degrees)); }
 
     const Pose& WorldPose() const {
-        if (_stale) Refresh();
+        Refresh();
         return _world;
     }
     Vec3 Position() const { return WorldPose().position; }
@@ -56,7 +56,7 @@ public:
 
     /// Differs from its last reading whenever the world pose may have changed since.
     std::uint32_t PoseVersion() const {
-        if (_stale) Refresh();
+        Refresh();
         return _version;
     }
 
@@ -66,17 +66,21 @@ protected:
 
     /// Sets the local pose that gives this world pose.
     void SetWorldPose(const Pose& pose);
-    void MarkStale();
+    /// Its world pose is worked out again when next read, and so are those below it, which compare their parent's
+    /// version with the one that they were worked out from. A change costs the same however many are below.
+    void MarkStale() { _stale = true; }
 
     SceneObject* _parent = nullptr;
     std::vector<SceneObject*> _children;
 
 private:
+    /// Brings the world pose up to date with the local poses of this and all above it.
     void Refresh() const;
 
-    // What a change that passes down the tree reads lies beside the children.
     mutable bool _stale = true;
     mutable std::uint32_t _version = 0;
+    /// The parent's version that the world pose was worked out from.
+    mutable std::uint32_t _parentVersion = 0;
     Pose _local;
     mutable Pose _world;
 };

@@ -88,55 +88,44 @@ void Body::ApplySettings() {
     _native.activate();
 }
 
-void Body::FollowObject() {
-    if (CatchUp()) _world.Native().updateSingleAabb(&_native);
+void Body::Invalidate() {
+    _stale = true;
+    _world.FollowAllNextTime();
 }
 
-void Body::FollowObjectIntoStep() {
-    // What moved is awake in the step, whose first pass brings the boxes of all awake bodies up to date.
-    CatchUp();
-    PrepareStep();
-}
-
-bool Body::CatchUp() {
-    if (_stale || _layer != _object.Layer()) {
-        Rebuild();
-        return false;
-    }
-    if (_poseVersion == _object.PoseVersion()) return false;
-    if (glm::distance(_object.WorldPose().scale, _builtScale) > kTolerance) {
-        Rebuild();
-        return false;
-    }
+void Body::FollowObject(bool intoStep) {
+    if (_stale || _layer != _object.Layer()) return Rebuild();
+    if (_poseVersion == _object.PoseVersion()) return;
+    if (glm::distance(_object.WorldPose().scale, _builtScale) > kTolerance) return Rebuild();
 
     _poseVersion = _object.PoseVersion();
     const btTransform transform = ObjectTransform();
-    if (!Differs(transform, _native.getWorldTransform())) return false;
+    if (!Differs(transform, _native.getWorldTransform())) return;
     if (_free) {
         Teleport(transform);
         _native.activate();
     } else {
         _native.setWorldTransform(transform);
-        _movedSinceStep = true;
+        if (!std::exchange(_movedSinceStep, true)) _world.NoteMoved(*this);
     }
-    return true;
+    if (!intoStep) _world.Native().updateSingleAabb(&_native);
 }
 
-void Body::PrepareStep() {
+void Body::Wake() {
+    _movedSinceStep = false;
     if (_free) return;
-    if (!std::exchange(_movedSinceStep, false)) {
-        if (!_native.isActive()) return;
-        _native.forceActivationState(ISLAND_SLEEPING);
-        _native.setLinearVelocity({0, 0, 0});
-        _native.setAngularVelocity({0, 0, 0});
-        return;
-    }
-    // Awake, Bullet works out its velocity from the last step's pose, and it keeps all that it touches awake too.
-    // One that was put somewhere far off has no speed.
     if (!_native.isActive()) _native.forceActivationState(ACTIVE_TAG);
+    // One that was put somewhere far off has no speed.
     const btTransform& now = _native.getWorldTransform();
     if (now.getOrigin().distance(ToBullet(_origin)) > kTeleportDistance) _native.setInterpolationWorldTransform(now);
     _origin = FromBullet(now.getOrigin());
+}
+
+void Body::Sleep() {
+    if (_free || !_native.isActive()) return;
+    _native.forceActivationState(ISLAND_SLEEPING);
+    _native.setLinearVelocity({0, 0, 0});
+    _native.setAngularVelocity({0, 0, 0});
 }
 
 void Body::MoveObject() {

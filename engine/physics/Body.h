@@ -34,14 +34,19 @@ public:
     void Add(Collider& collider);
     void Remove(Collider& collider);
     /// Its shape or its kind of motion has changed.
-    void Invalidate() { _stale = true; }
+    void Invalidate();
     /// Takes over what can change without a new shape: gravity, frozen axes and the material.
     void ApplySettings();
 
-    /// Catches up with whatever has happened to its object.
-    void FollowObject();
-    /// The same, just before a step.
-    void FollowObjectIntoStep();
+    /// Catches up with whatever has happened to its object. Just before a step, its box in the broadphase can wait for
+    /// the step's own pass, which brings the boxes of all awake bodies up to date.
+    void FollowObject(bool intoStep = false);
+    /// Before a step, for a kinematic body that has moved since the last: awake, Bullet works out its velocity from
+    /// the last step's pose, and it keeps all that it touches awake too.
+    void Wake();
+    /// Before a step, for a kinematic body that was awake in the last and has not moved since.
+    void Sleep();
+    bool MovedSinceStep() const { return _movedSinceStep; }
     /// After a step, for a free body. Call it on parents before their children.
     void MoveObject();
 
@@ -59,9 +64,6 @@ public:
     Collider& ColliderAt(int index) const { return *_colliders[_colliders.size() > 1 ? index : 0]; }
 
 private:
-    /// Whether its box in the broadphase must follow.
-    bool CatchUp();
-    void PrepareStep();
     void Rebuild();
     void BuildShape();
     /// Sets the centre of mass, and gives half the size of the box about it that holds the solid colliders.

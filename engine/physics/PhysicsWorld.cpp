@@ -63,6 +63,8 @@ void PhysicsWorld::Remove(Body& body) {
     std::erase(_bodies, &body);
     std::erase(_free, &body);
     std::erase(_triggers, &body);
+    std::erase(_moved, &body);
+    std::erase(_awake, &body);
 }
 
 void PhysicsWorld::Sort(Body& body) {
@@ -92,12 +94,25 @@ void PhysicsWorld::Add(Joint& joint) {
     _jointsStale = true;
 }
 
-void PhysicsWorld::FollowObjects() {
-    for (Body* body : _bodies) body->FollowObject();
+void PhysicsWorld::FollowObjects(bool intoStep) {
+    // Nothing else moves a kinematic body, so a frame's second step and most queries have nothing to do here.
+    if (_changesFollowed == Transform::Changes()) return;
+    for (Body* body : _bodies) body->FollowObject(intoStep);
+    _changesFollowed = Transform::Changes();
+}
+
+void PhysicsWorld::WakeWhatMoved() {
+    for (Body* body : _awake) {
+        if (!body->MovedSinceStep()) body->Sleep();
+    }
+    for (Body* body : _moved) body->Wake();
+    std::swap(_awake, _moved);
+    _moved.clear();
 }
 
 void PhysicsWorld::Step() {
-    for (Body* body : _bodies) body->FollowObjectIntoStep();
+    FollowObjects(/*intoStep=*/true);
+    WakeWhatMoved();
     if (std::exchange(_jointsStale, false)) {
         for (Joint* joint : _joints) joint->Refresh();
     }

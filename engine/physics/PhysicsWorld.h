@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "engine/core/Runtime.h"
@@ -26,7 +27,10 @@ public:
     std::uint64_t NextSerial() { return ++_lastSerial; }
     std::chrono::nanoseconds TimeInSteps() const { return _timeInSteps; }
 
-    void Add(Body& body) { _bodies.push_back(&body); }
+    void Add(Body& body) {
+        _bodies.push_back(&body);
+        FollowAllNextTime();
+    }
     void Remove(Body& body);
     /// Files a body among the free ones and the triggers, as it now is.
     void Sort(Body& body);
@@ -36,7 +40,11 @@ public:
     void Remove(Joint& joint) { std::erase(_joints, &joint); }
 
     /// Brings every body up to date with its object. Queries call it first.
-    void FollowObjects();
+    void FollowObjects(bool intoStep = false);
+    /// The next time that bodies follow their objects, all of them do, whether any pose has changed or not.
+    void FollowAllNextTime() { _changesFollowed.reset(); }
+    /// A kinematic body has moved since the last step.
+    void NoteMoved(Body& body) { _moved.push_back(&body); }
 
     /// Calls `visit(Collider&)`, once or more, for each collider that reaches into `probe`, of the bodies that pass
     /// `accept(const Body&)`.
@@ -74,6 +82,7 @@ private:
     };
 
     void Step();
+    void WakeWhatMoved();
     void AfterSteps();
     void MoveObjects();
     void FindContacts();
@@ -91,6 +100,11 @@ private:
     std::vector<Body*> _bodies;
     std::vector<Body*> _free;
     std::vector<Body*> _triggers;
+    /// Kinematic bodies that have moved since the last step, and those that were awake in it.
+    std::vector<Body*> _moved;
+    std::vector<Body*> _awake;
+    /// The count of changes to poses and layers as of the last time that bodies followed their objects.
+    std::optional<std::uint64_t> _changesFollowed;
     std::vector<Joint*> _joints;
     /// As of the last step, parents first.
     std::vector<FreeBody> _freeBodies;

@@ -33,7 +33,10 @@ public:
     void SetTag(std::string_view tag);
     /// An index into the project's layers.
     int Layer() const { return _layer; }
-    void SetLayer(int layer) { _layer = layer; }
+    void SetLayer(int layer) {
+        _layer = layer;
+        NoteChange();
+    }
 
     /// Its own switch.
     bool ActiveSelf() const { return _activeSelf; }

@@ -6,6 +6,9 @@ namespace Engine {
 
 namespace {
 
+/// Scenes live on the main thread alone.
+std::uint64_t changes = 0;
+
 /// An axis that is scaled to nothing cannot be undone, and gives 0.
 Vec3 Unscale(const Vec3& vector, const Vec3& scale) {
     Vec3 result(0);
@@ -54,6 +57,14 @@ void Transform::SetWorldPose(const Pose& pose) {
     SetPosition(pose.position);
     SetRotation(pose.rotation);
     SetLocalScale(_parent ? Unscale(pose.scale, _parent->WorldPose().scale) : pose.scale);
+}
+
+std::uint64_t Transform::Changes() {
+    return changes;
+}
+
+void Transform::NoteChange() {
+    ++changes;
 }
 
 void Transform::Refresh() const {

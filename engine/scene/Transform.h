@@ -59,6 +59,9 @@ public:
         Refresh();
         return _version;
     }
+    /// Counts the changes of any pose or layer since the program started: one who saw the same count last time has
+    /// nothing to catch up with.
+    static std::uint64_t Changes();
 
 protected:
     Transform() = default;
@@ -68,7 +71,11 @@ protected:
     void SetWorldPose(const Pose& pose);
     /// Its world pose is worked out again when next read, and so are those below it, which compare their parent's
     /// version with the one that they were worked out from. A change costs the same however many are below.
-    void MarkStale() { _stale = true; }
+    void MarkStale() {
+        _stale = true;
+        NoteChange();
+    }
+    static void NoteChange();
 
     SceneObject* _parent = nullptr;
     std::vector<SceneObject*> _children;

@@ -99,6 +99,29 @@ TEST_F(PhysicsTest, QueriesPassOverMaskedDisabledAndDoomedColliders) {
     EXPECT_THAT(Physics::OverlapSphere(eye, 4), IsEmpty());
 }
 
+TEST_F(PhysicsTest, QueriesSeeAtOnceWhatMovedOrChangedLayerBetweenThem) {
+    const auto cart = world.Spawn(R"({"position": [0, 5, 2], "children": [
+        {"name": "Crate", "position": [0, 0, 1], "components": {"BoxCollider": {}}}]})");
+    const auto crate = cart->Find("Crate");
+    const int blast = world.Spawn(R"({"layer": "Blast"})")->Layer();
+    const LayerMask noBlast = ~LayerMask{1U << blast};
+    ASSERT_TRUE(crate);
+    ASSERT_TRUE(Physics::Raycast({0, 5, 0}, kForward, 9));
+
+    for (int round = 0; round < 2; ++round) {
+        cart->SetPosition({10, 5, 2});
+        EXPECT_FALSE(Physics::Raycast({0, 5, 0}, kForward, 9)) << round;
+        EXPECT_NEAR(Physics::Raycast({10, 5, 0}, kForward, 9)->distance, 2.5, 0.01) << round;
+        crate->SetLayer(blast);
+        EXPECT_FALSE(Physics::Raycast({10, 5, 0}, kForward, 9, noBlast)) << round;
+        crate->SetLayer(0);
+        EXPECT_TRUE(Physics::Raycast({10, 5, 0}, kForward, 9, noBlast)) << round;
+        cart->SetPosition({0, 5, 2});
+        EXPECT_TRUE(Physics::Raycast({0, 5, 0}, kForward, 9)) << round;
+        world.Step(1);
+    }
+}
+
 TEST_F(PhysicsTest, TriggersTellBothSidesWhereLayersMeet) {
     const auto blast = world.Spawn(
         R"({"name": "Blast", "layer": "Blast", "components": {"SphereCollider": {"radius": 2, "isTrigger": true}}})");

@@ -111,14 +111,26 @@ void Body::FollowObject(bool intoStep) {
     if (!intoStep) _world.Native().updateSingleAabb(&_native);
 }
 
-void Body::Wake() {
+bool Body::Wake(std::uint64_t stepsTaken) {
     _movedSinceStep = false;
-    if (_free) return;
+    if (_free) return false;
     if (!_native.isActive()) _native.forceActivationState(ACTIVE_TAG);
-    // One that was put somewhere far off has no speed.
+    if (_freeBodyNearAfter != stepsTaken) {
+        // Until it is measured again, it is still to whatever it meets first.
+        if (!std::exchange(_movedUnmeasured, true)) {
+            _native.setLinearVelocity({0, 0, 0});
+            _native.setAngularVelocity({0, 0, 0});
+        }
+        return false;
+    }
+    // Bullet measures the speed from the pose of the last step that it measured. One that was put somewhere far off,
+    // or moved unmeasured since, has no speed in this step.
     const btTransform& now = _native.getWorldTransform();
-    if (now.getOrigin().distance(ToBullet(_origin)) > kTeleportDistance) _native.setInterpolationWorldTransform(now);
-    _origin = FromBullet(now.getOrigin());
+    if (std::exchange(_movedUnmeasured, false) ||
+        now.getOrigin().distance(_native.getInterpolationWorldTransform().getOrigin()) > kTeleportDistance) {
+        _native.setInterpolationWorldTransform(now);
+    }
+    return true;
 }
 
 void Body::Sleep() {
@@ -213,7 +225,6 @@ btTransform Body::ObjectTransform() const {
 void Body::Teleport(const btTransform& transform) {
     _native.setWorldTransform(transform);
     _native.setInterpolationWorldTransform(transform);
-    _origin = FromBullet(transform.getOrigin());
     _native.updateInertiaTensor();
 }
 

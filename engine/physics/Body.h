@@ -41,9 +41,11 @@ public:
     /// Catches up with whatever has happened to its object. Just before a step, its box in the broadphase can wait for
     /// the step's own pass, which brings the boxes of all awake bodies up to date.
     void FollowObject(bool intoStep = false);
-    /// Before a step, for a kinematic body that has moved since the last: awake, Bullet works out its velocity from
-    /// the last step's pose, and it keeps all that it touches awake too.
-    void Wake();
+    /// Before the step after `stepsTaken`, for a kinematic body that has moved since the last: awake, it keeps all that
+    /// it touches awake too. Whether Bullet is to work out its speed, which only one that a free body may meet needs.
+    bool Wake(std::uint64_t stepsTaken);
+    /// A free body may meet it in the step after this one, as their boxes in this one tell.
+    void MayMeetFreeBodyAfter(std::uint64_t step) { _freeBodyNearAfter = step; }
     /// Before a step, for a kinematic body that was awake in the last and has not moved since.
     void Sleep();
     bool MovedSinceStep() const { return _movedSinceStep; }
@@ -79,8 +81,7 @@ private:
     /// From the object's origin, along its axes, in metres.
     Vec3 _centerOfMass{0};
     Vec3 _builtScale{1};
-    /// Where Bullet last measured a kinematic body's speed from.
-    Vec3 _origin{0};
+    std::uint64_t _freeBodyNearAfter = 0;
     std::uint32_t _poseVersion = 0;
     int _layer = 0;
     LayerMask _layersMet;
@@ -88,6 +89,8 @@ private:
     bool _free = false;
     bool _trigger = false;
     bool _movedSinceStep = false;
+    /// It moved while Bullet did not measure its speed, so the pose that Bullet measures from is out of date.
+    bool _movedUnmeasured = false;
     /// The rigid body that its object is part of, if any.
     Ref<Rigidbody> _carrier;
     std::vector<Collider*> _colliders;

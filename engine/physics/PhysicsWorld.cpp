@@ -105,7 +105,10 @@ void PhysicsWorld::WakeWhatMoved() {
     for (Body* body : _awake) {
         if (!body->MovedSinceStep()) body->Sleep();
     }
-    for (Body* body : _moved) body->Wake();
+    _native.measured.clear();
+    for (Body* body : _moved) {
+        if (body->Wake(_stepsTaken)) _native.measured.push_back(&body->Native());
+    }
     std::swap(_awake, _moved);
     _moved.clear();
 }
@@ -121,6 +124,9 @@ void PhysicsWorld::Step() {
     _native.stepSimulation(Time::kPhysicsStep, /*maxSubSteps=*/0);
     _timeInSteps += ThreadProcessorTime() - start;
     _steppedThisFrame = true;
+    _native.measured.clear();
+    ++_stepsTaken;
+    NoteWhatFreeBodiesMayMeet();
 
     // Everything is found before anyone is told, since listeners switch colliders on and off.
     MoveObjects();
@@ -135,6 +141,14 @@ void PhysicsWorld::AfterSteps() {
     FollowObjects();
     FindOverlaps();
     _overlaps.Announce(/*stepped=*/false);
+}
+
+void PhysicsWorld::NoteWhatFreeBodiesMayMeet() {
+    const btBroadphasePairArray& pairs = _native.getPairCache()->getOverlappingPairArray();
+    for (int i = 0; i < pairs.size(); ++i) {
+        Body::Of(*pairs[i].m_pProxy0).MayMeetFreeBodyAfter(_stepsTaken);
+        Body::Of(*pairs[i].m_pProxy1).MayMeetFreeBodyAfter(_stepsTaken);
+    }
 }
 
 void PhysicsWorld::MoveObjects() {

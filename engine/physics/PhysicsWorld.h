@@ -71,7 +71,16 @@ public:
     }
 
 private:
-    /// Lets only those pairs through to Bullet's step of which one can be pushed by the other.
+    /// Bullet's world, which measures the speeds of the kinematic bodies that it is given before each step, in place of
+    /// every one that is awake.
+    struct DynamicsWorld final : btDiscreteDynamicsWorld {
+        using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
+        void saveKinematicState(btScalar step) override {
+            for (btRigidBody* body : measured) body->saveKinematicState(step);
+        }
+        std::vector<btRigidBody*> measured;
+    };
+        /// Lets only those pairs through to Bullet's step of which one can be pushed by the other.
     struct PairFilter final : btOverlapFilterCallback {
         bool needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy* b) const override;
     };
@@ -83,6 +92,7 @@ private:
 
     void Step();
     void WakeWhatMoved();
+    void NoteWhatFreeBodiesMayMeet();
     void AfterSteps();
     void MoveObjects();
     void FindContacts();
@@ -94,7 +104,7 @@ private:
     btCollisionDispatcher _dispatcher{&_configuration};
     Broadphase _broadphase;
     btSequentialImpulseConstraintSolver _solver;
-    btDiscreteDynamicsWorld _native{&_dispatcher, &_broadphase, &_solver, &_configuration};
+    DynamicsWorld _native{&_dispatcher, &_broadphase, &_solver, &_configuration};
 
     /// Each of these is in the order of the bodies' making.
     std::vector<Body*> _bodies;
@@ -111,6 +121,7 @@ private:
     Touches _contacts;
     Touches _overlaps;
     std::uint64_t _lastSerial = 0;
+    std::uint64_t _stepsTaken = 0;
     std::chrono::nanoseconds _timeInSteps{};
     bool _jointsStale = false;
     bool _steppedThisFrame = false;

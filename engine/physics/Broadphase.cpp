@@ -7,6 +7,9 @@ namespace Engine {
 Broadphase::Broadphase() {
     // Boxes that move are only updated; pairs are looked for once a step.
     m_deferedcollide = true;
+    // A box that moves is stretched by half its size the way it goes, so a limb that keeps walking leaves its place in
+    // the tree less often.
+    setVelocityPrediction(1);
 }
 
 btBroadphaseProxy* Broadphase::createProxy(const btVector3& aabbMin, const btVector3& aabbMax, int shapeType,

@@ -34,16 +34,19 @@ bool Differs(const btTransform& a, const btTransform& b) {
            differs(a.getBasis()[1], b.getBasis()[1]);
 }
 
-}  // namespace
-
-std::unique_ptr<btCollisionShape> MakeBulletShape(const ColliderShape& shape) {
+/// Calls `make(std::type_identity<Shape>(), arguments...)` with Bullet's shape for a collider, and returns what it
+/// made.
+template <class Make>
+btCollisionShape& MakeBulletShape(const ColliderShape& shape, Make make) {
     const Vec3& half = shape.halfSize;
-    if (shape.kind == ColliderShape::Kind::Box) return std::make_unique<btBoxShape>(ToBullet(half));
-    if (half.x > half.y) return std::make_unique<btCapsuleShapeX>(half.y, 2 * (half.x - half.y));
-    if (half.y > half.z) return std::make_unique<btCapsuleShape>(half.z, 2 * (half.y - half.z));
-    if (half.z > half.x) return std::make_unique<btCapsuleShapeZ>(half.x, 2 * (half.z - half.x));
-    return std::make_unique<btSphereShape>(half.x);
+    if (shape.kind == ColliderShape::Kind::Box) return make(std::type_identity<btBoxShape>(), ToBullet(half));
+    if (half.x > half.y) return make(std::type_identity<btCapsuleShapeX>(), half.y, 2 * (half.x - half.y));
+    if (half.y > half.z) return make(std::type_identity<btCapsuleShape>(), half.z, 2 * (half.y - half.z));
+    if (half.z > half.x) return make(std::type_identity<btCapsuleShapeZ>(), half.x, 2 * (half.z - half.x));
+    return make(std::type_identity<btSphereShape>(), half.x);
 }
+
+}  // namespace
 
 Body::Body(SceneObject& object, Rigidbody* rigidbody)
     : _world(Slot<PhysicsWorld>()), _object(object), _rigidbody(rigidbody), _serial(_world.NextSerial()) {
@@ -201,20 +204,33 @@ Vec3 Body::MeasureBulk() {
 }
 
 void Body::BuildShape() {
+    // Bullet lets go of the old shape here, since the body is out of its world.
+    _native.setCollisionShape(nullptr);
     _shapes.clear();
+    _shape = std::monostate();
     const auto offsetOf = [this](const Collider* collider) { return _builtScale * collider->_center - _centerOfMass; };
-    for (const Collider* collider : _colliders) _shapes.push_back(MakeBulletShape(collider->Shape()));
 
     if (_colliders.empty()) {
-        _shapes.push_back(std::make_unique<btEmptyShape>());
-    } else if (_colliders.size() > 1 || glm::length(offsetOf(_colliders.front())) > kTolerance) {
+        _native.setCollisionShape(&_shape.emplace<btEmptyShape>());
+    } else if (_colliders.size() == 1 && glm::length(offsetOf(_colliders.front())) <= kTolerance) {
+        _native.setCollisionShape(
+            &MakeBulletShape(_colliders.front()->Shape(),
+                             [this]<class Shape>(std::type_identity<Shape>, auto... arguments) -> btCollisionShape& {
+                                 return _shape.emplace<Shape>(arguments...);
+                             }));
+    } else {
         auto compound = std::make_unique<btCompoundShape>(/*enableDynamicAabbTree=*/false);
-        for (std::size_t i = 0; i < _colliders.size(); ++i) {
-            compound->addChildShape(ToBullet(offsetOf(_colliders[i]), kNoRotation), _shapes[i].get());
+        for (const Collider* collider : _colliders) {
+            btCollisionShape& child =
+                MakeBulletShape(collider->Shape(),
+                                [this]<class Shape>(std::type_identity<Shape>, auto... arguments) -> btCollisionShape& {
+                                    return *_shapes.emplace_back(std::make_unique<Shape>(arguments...));
+                                });
+            compound->addChildShape(ToBullet(offsetOf(collider), kNoRotation), &child);
         }
+        _native.setCollisionShape(compound.get());
         _shapes.push_back(std::move(compound));
     }
-    _native.setCollisionShape(_shapes.back().get());
 }
 
 btTransform Body::ObjectTransform() const {

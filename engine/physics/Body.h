@@ -1,10 +1,15 @@
 #pragma once
 
+#include <BulletCollision/CollisionShapes/btBoxShape.h>
+#include <BulletCollision/CollisionShapes/btCapsuleShape.h>
 #include <BulletCollision/CollisionShapes/btCollisionShape.h>
+#include <BulletCollision/CollisionShapes/btEmptyShape.h>
+#include <BulletCollision/CollisionShapes/btSphereShape.h>
 #include <BulletDynamics/Dynamics/btRigidBody.h>
 
 #include <cstdint>
 #include <memory>
+#include <variant>
 #include <vector>
 
 #include "engine/physics/Collider.h"
@@ -13,8 +18,6 @@
 namespace Engine {
 
 class PhysicsWorld;
-
-std::unique_ptr<btCollisionShape> MakeBulletShape(const ColliderShape& shape);
 
 /// What Bullet knows of a rigid body with its solid colliders, or of one collider on its own.
 /// It is either free, and moves its object, or kinematic, and follows it. Changes take effect in `FollowObject`.
@@ -91,12 +94,16 @@ private:
     bool _movedSinceStep = false;
     /// It moved while Bullet did not measure its speed, so the pose that Bullet measures from is out of date.
     bool _movedUnmeasured = false;
+    /// The shape of a body with one collider about its centre, or none, which Bullet reads beside the body's pose.
+    std::variant<std::monostate, btEmptyShape, btBoxShape, btSphereShape, btCapsuleShape, btCapsuleShapeX,
+                 btCapsuleShapeZ>
+        _shape;
+    btRigidBody _native{0, nullptr, nullptr};
     /// The rigid body that its object is part of, if any.
     Ref<Rigidbody> _carrier;
     std::vector<Collider*> _colliders;
-    /// The last is the whole.
+    /// Those of several colliders, and last the whole that holds them.
     std::vector<std::unique_ptr<btCollisionShape>> _shapes;
-    btRigidBody _native{0, nullptr, nullptr};
 };
 
 }  // namespace Engine

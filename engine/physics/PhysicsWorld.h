@@ -80,7 +80,7 @@ private:
         }
         std::vector<btRigidBody*> measured;
     };
-        /// Lets only those pairs through to Bullet's step of which one can be pushed by the other.
+    /// Lets only those pairs through to Bullet's step of which one can be pushed by the other.
     struct PairFilter final : btOverlapFilterCallback {
         bool needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy* b) const override;
     };

@@ -49,7 +49,7 @@ btCollisionShape& MakeBulletShape(const ColliderShape& shape, Make make) {
 }  // namespace
 
 Body::Body(SceneObject& object, Rigidbody* rigidbody)
-    : _world(Slot<PhysicsWorld>()), _object(object), _rigidbody(rigidbody), _serial(_world.NextSerial()) {
+    : _object(object), _world(Slot<PhysicsWorld>()), _rigidbody(rigidbody), _serial(_world.NextSerial()) {
     _native.setUserPointer(this);
     _native.setFlags(BT_DISABLE_WORLD_GRAVITY);
     _native.setSleepingThresholds(kSleepSpeed, kSleepRadiansPerSecond);

@@ -76,24 +76,24 @@ private:
     btTransform ObjectTransform() const;
     void Teleport(const btTransform& transform);
 
-    // What each step reads of every body comes first, Bullet's large body last.
-    PhysicsWorld& _world;
+    // What each step reads of every body comes first, in the order that it reads it, and Bullet's large body last.
     SceneObject& _object;
-    Rigidbody* _rigidbody;
-    std::uint64_t _serial;
-    /// From the object's origin, along its axes, in metres.
-    Vec3 _centerOfMass{0};
-    Vec3 _builtScale{1};
-    std::uint64_t _freeBodyNearAfter = 0;
-    std::uint32_t _poseVersion = 0;
-    int _layer = 0;
-    LayerMask _layersMet;
     bool _stale = true;
     bool _free = false;
     bool _trigger = false;
     bool _movedSinceStep = false;
     /// It moved while Bullet did not measure its speed, so the pose that Bullet measures from is out of date.
     bool _movedUnmeasured = false;
+    int _layer = 0;
+    std::uint32_t _poseVersion = 0;
+    /// From the object's origin, along its axes, in metres.
+    Vec3 _builtScale{1};
+    Vec3 _centerOfMass{0};
+    std::uint64_t _freeBodyNearAfter = 0;
+    PhysicsWorld& _world;
+    Rigidbody* _rigidbody;
+    std::uint64_t _serial;
+    LayerMask _layersMet;
     /// The shape of a body with one collider about its centre, or none, which Bullet reads beside the body's pose.
     std::variant<std::monostate, btEmptyShape, btBoxShape, btSphereShape, btCapsuleShape, btCapsuleShapeX,
                  btCapsuleShapeZ>

@@ -171,12 +171,13 @@ private:
     void SynchronizeComponents();
     void Doom();
 
+    // The layer is read with the pose, which lies just before it.
+    int _layer = 0;
     std::string _name;
     std::string _tag;
     Scene* _scene;
     std::vector<std::unique_ptr<Component>> _components;
     Lifetime _activity;
-    int _layer = 0;
     bool _activeSelf = true;
     bool _active = false;
     /// Built but not yet let into the game, so inactive whatever its switch says.

@@ -55,6 +55,23 @@ float QueueSpeed(dtCrowd& crowd, const dtCrowdAgent& walker, float speed) {
     return speed;
 }
 
+/// Whether a neighbour comes nearer than their two radii within the avoidance's horizon, at the speeds that the two
+/// have. Avoidance among those that walk side by side would pick, among its samples, one that is a little off the way.
+bool AnyInTheWay(dtCrowd& crowd, const dtCrowdAgent& walker) {
+    for (int i = 0; i < walker.nneis; ++i) {
+        const dtCrowdAgent& other = *crowd.getAgent(walker.neis[i].idx);
+        const Vec3 offset = Flat(glm::make_vec3(other.npos) - glm::make_vec3(walker.npos));
+        const Vec3 closing = Flat(glm::make_vec3(walker.vel) - glm::make_vec3(other.vel));
+        const float reach = walker.params.radius + other.params.radius;
+        const float soonest =
+            glm::dot(closing, closing) > 0
+                ? std::clamp(glm::dot(offset, closing) / glm::dot(closing, closing), 0.0F, kAvoidanceSeconds)
+                : 0.0F;
+        if (glm::length(offset - closing * soonest) < reach) return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 Crowd::Crowd() : _onUpdate(Slot<FrameLoop>().On(Phase::Agents).Connect([this] { Update(); })) {}
@@ -179,8 +196,10 @@ void Crowd::Steer(NavMeshAgent& agent) {
     const float slowDown = std::min(remaining / (agent.radius * kSlowDownRadii), 1.0F);
     walker.params.maxSpeed = std::max(speed, 0.0F) / slowDown;
     walker.params.updateFlags = DT_CROWD_OPTIMIZE_VIS | DT_CROWD_OPTIMIZE_TOPO;
-    // Avoidance also shies from walls, so an agent that is alone or nearly there goes without.
-    if (walker.nneis > 0 && slowDown == 1 && speed > 0) walker.params.updateFlags |= DT_CROWD_OBSTACLE_AVOIDANCE;
+    // Avoidance also shies from walls, so an agent that is alone, nearly there or in nobody's way goes without.
+    if (slowDown == 1 && speed > 0 && AnyInTheWay(*_native, walker)) {
+        walker.params.updateFlags |= DT_CROWD_OBSTACLE_AVOIDANCE;
+    }
 }
 
 void Crowd::HoldGround(NavMeshAgent& agent) {

@@ -79,6 +79,29 @@ TEST_F(NavigationTest, OffTheMeshMeansTheNearestPointOnIt) {
     EXPECT_EQ(agent->Owner().Rotation(), kNoRotation);
 }
 
+TEST_F(NavigationTest, WalkersSideBySideKeepTheirLinesAndThoseHeadOnGiveWay) {
+    const auto left = AddAgent({-10, 0, -12});
+    const auto right = AddAgent({-10, 0, -11});
+    const auto east = AddAgent({-10, 0, -8});
+    const auto west = AddAgent({10, 0, -8.1F});
+    left->SetDestination({10, 0, -12});
+    right->SetDestination({10, 0, -11});
+    east->SetDestination({10, 0, -8});
+    west->SetDestination({-10, 0, -8.1F});
+    float widest = 0;
+    float nearest = 100;
+    for (int frame = 0; frame < 240; ++frame) {
+        world.Step(1, 1.0 / 30);
+        widest =
+            std::max({widest, std::abs(left->Owner().Position().z + 12), std::abs(right->Owner().Position().z + 11)});
+        nearest = std::min(nearest, DistanceTo(east, west->Owner().Position()));
+    }
+    EXPECT_LT(widest, 0.02);
+    EXPECT_GT(nearest, 0.6);
+    EXPECT_LT(DistanceTo(left, {10, 0, -12}), 0.1);
+    EXPECT_LT(DistanceTo(west, {-10, 0, -8.1F}), 0.1);
+}
+
 TEST_F(NavigationTest, ChasersSurroundTheirPreyWithoutPushingIt) {
     const Vec3 goal(8, 0, 8);
     const auto prey = AddAgent(goal);

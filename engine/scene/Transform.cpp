@@ -68,6 +68,8 @@ void Transform::NoteChange() {
 }
 
 void Transform::Refresh() const {
+    if (_checkedAt == changes) return;
+    _checkedAt = changes;
     if (const Transform* parent = _parent) {
         const Pose& above = parent->WorldPose();
         if (!_stale && _parentVersion == parent->_version) return;

@@ -88,6 +88,8 @@ private:
     mutable std::uint32_t _version = 0;
     /// The parent's version that the world pose was worked out from.
     mutable std::uint32_t _parentVersion = 0;
+    /// The count of changes when the world pose was last found up to date: while it stands, nothing needs looking at.
+    mutable std::uint64_t _checkedAt = ~std::uint64_t{0};
     Pose _local;
     mutable Pose _world;
 };

@@ -139,6 +139,8 @@ bool Body::Wake(std::uint64_t stepsTaken) {
 void Body::Sleep() {
     if (_free || !_native.isActive()) return;
     _native.forceActivationState(ISLAND_SLEEPING);
+    // One that Bullet does not measure has no speed already.
+    if (_movedUnmeasured) return;
     _native.setLinearVelocity({0, 0, 0});
     _native.setAngularVelocity({0, 0, 0});
 }

@@ -45,9 +45,11 @@ std::optional<Rig::Channel> Rig::Bind(SceneObject& object, const std::string& pr
         channel.kind = Kind::Active;
         channel.neutral = Vec4(object.ActiveSelf() ? 1.0F : 0.0F);
     } else {
-        channel.field = AnimatedField::Find(object, property, reader);
-        if (!channel.field) return {};
-        channel.neutral = channel.field->Get();
+        std::optional<AnimatedField> field = AnimatedField::Find(object, property, reader);
+        if (!field) return {};
+        channel.neutral = field->Get();
+        channel.field = static_cast<std::uint32_t>(_fields.size());
+        _fields.push_back(std::move(*field));
     }
     channel.value = channel.neutral;
     return channel;
@@ -73,27 +75,29 @@ void Rig::Show(std::size_t clip, float progress, float weight) {
                 gap = {DeltaAngle(0, gap.x), DeltaAngle(0, gap.y), DeltaAngle(0, gap.z), 0};
             channel.value += gap * (1 - weight);
         }
-        channel.Write();
+        Write(channel);
     }
 }
 
 void Rig::ShowRest() {
     for (Channel& channel : _channels) {
         channel.value = channel.neutral;
-        channel.Write();
+        Write(channel);
     }
 }
 
-void Rig::Channel::Write() const {
-    SceneObject* target = object.Get();
+void Rig::Write(const Channel& channel) const {
+    SceneObject* target = channel.object.Get();
     if (!target) return;
-    switch (kind) {
+    const Vec4& value = channel.value;
+    const Pose& rest = channel.rest;
+    switch (channel.kind) {
         case Kind::Position: target->SetLocalPosition(rest.position + Vec3(value)); break;
         case Kind::Rotation: target->SetLocalRotation(rest.rotation * FromEuler(value)); break;
         case Kind::Scale: target->SetLocalScale(rest.scale * Vec3(value)); break;
         case Kind::Active: target->SetActive(std::lround(value.x) != 0); break;
         case Kind::Field:
-            if (field->Target()) field->Set(value);
+            if (const AnimatedField& field = _fields[channel.field]; field.Target()) field.Set(value);
             break;
     }
 }

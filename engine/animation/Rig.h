@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -25,12 +26,12 @@ public:
 private:
     enum class Kind { Position, Rotation, Scale, Active, Field };
 
+    /// What each frame reads, for each property: a field's own part lies apart.
     struct Channel {
-        void Write() const;
-
         Ref<SceneObject> object;
         Kind kind = Kind::Field;
-        std::optional<AnimatedField> field;
+        /// Of a field, its place among the rig's fields.
+        std::uint32_t field = 0;
         Pose rest;
         /// The value that leaves the property at rest.
         Vec4 neutral{0};
@@ -43,9 +44,11 @@ private:
         std::size_t channel;
     };
 
-    static std::optional<Channel> Bind(SceneObject& object, const std::string& property, const Reader& reader);
+    std::optional<Channel> Bind(SceneObject& object, const std::string& property, const Reader& reader);
+    void Write(const Channel& channel) const;
 
     std::vector<Channel> _channels;
+    std::vector<AnimatedField> _fields;
     std::vector<std::vector<BoundTrack>> _clips;
 };
 

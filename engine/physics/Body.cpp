@@ -120,10 +120,7 @@ bool Body::Wake(std::uint64_t stepsTaken) {
     if (!_native.isActive()) _native.forceActivationState(ACTIVE_TAG);
     if (_freeBodyNearAfter != stepsTaken) {
         // Until it is measured again, it is still to whatever it meets first.
-        if (!std::exchange(_movedUnmeasured, true)) {
-            _native.setLinearVelocity({0, 0, 0});
-            _native.setAngularVelocity({0, 0, 0});
-        }
+        if (!std::exchange(_movedUnmeasured, true)) Halt();
         return false;
     }
     // Bullet measures the speed from the pose of the last step that it measured. One that was put somewhere far off,
@@ -140,7 +137,10 @@ void Body::Sleep() {
     if (_free || !_native.isActive()) return;
     _native.forceActivationState(ISLAND_SLEEPING);
     // One that Bullet does not measure has no speed already.
-    if (_movedUnmeasured) return;
+    if (!_movedUnmeasured) Halt();
+}
+
+void Body::Halt() {
     _native.setLinearVelocity({0, 0, 0});
     _native.setAngularVelocity({0, 0, 0});
 }
@@ -174,8 +174,7 @@ void Body::Rebuild() {
     _native.setMassProps(mass, inertia);
     _native.setCollisionFlags(_free ? 0 : btCollisionObject::CF_STATIC_OBJECT | btCollisionObject::CF_KINEMATIC_OBJECT);
     if (!_free || !wasFree) {
-        _native.setLinearVelocity({0, 0, 0});
-        _native.setAngularVelocity({0, 0, 0});
+        Halt();
         _native.clearForces();
     }
     Teleport(ObjectTransform());

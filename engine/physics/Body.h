@@ -69,6 +69,8 @@ public:
     Collider& ColliderAt(int index) const { return *_colliders[_colliders.size() > 1 ? index : 0]; }
 
 private:
+    /// Takes away its speeds.
+    void Halt();
     void Rebuild();
     void BuildShape();
     /// Sets the centre of mass, and gives half the size of the box about it that holds the solid colliders.

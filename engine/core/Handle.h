@@ -3,6 +3,8 @@
 #include <atomic>
 #include <cstdint>
 
+#include "engine/core/Prefetch.h"
+
 namespace Engine {
 
 /// Tells whether a `Lifetime` still lasts. It must not be tested after its runtime has gone.
@@ -13,6 +15,8 @@ public:
     explicit operator bool() const { return _cell && _cell->load(std::memory_order_relaxed) == _generation; }
     /// False for a default-constructed handle, true for one that watches or once watched a lifetime.
     bool IsBound() const { return _cell != nullptr; }
+    /// Starts loading what a test reads.
+    void Prefetch() const { Engine::Prefetch(_cell); }
     bool operator==(const Handle&) const = default;
 
 private:

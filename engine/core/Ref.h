@@ -39,6 +39,11 @@ public:
         return _target;
     }
     Handle Life() const { return _life; }
+    /// Starts loading what a test reads and the first `lines` cache lines of the target.
+    void Prefetch(int lines = 1) const {
+        _life.Prefetch();
+        Engine::Prefetch(_target, lines);
+    }
 
     /// Empty when the target is not a U.
     template <class U>

@@ -12,6 +12,7 @@
 #include <variant>
 #include <vector>
 
+#include "engine/core/Prefetch.h"
 #include "engine/physics/Collider.h"
 #include "engine/scene/ProjectSettings.h"
 
@@ -44,6 +45,13 @@ public:
     /// Catches up with whatever has happened to its object. Just before a step, its box in the broadphase can wait for
     /// the step's own pass, which brings the boxes of all awake bodies up to date.
     void FollowObject(bool intoStep = false);
+    /// Starts loading what `FollowObject` reads, for a pass over many bodies: first the body's head, and some rounds
+    /// later, once that has come, what it leads to.
+    void PrefetchHead() const { Prefetch(this); }
+    void PrefetchRest() const {
+        Prefetch(&_object, kObjectLines);
+        Prefetch(&_native.getWorldTransform(), kPoseLines);
+    }
     /// Before the step after `stepsTaken`, for a kinematic body that has moved since the last: awake, it keeps all that
     /// it touches awake too. Whether Bullet is to work out its speed, which only one that a free body may meet needs.
     bool Wake(std::uint64_t stepsTaken);
@@ -69,6 +77,10 @@ public:
     Collider& ColliderAt(int index) const { return *_colliders[_colliders.size() > 1 ? index : 0]; }
 
 private:
+    /// What a body reads of its object's pose and layer, and of Bullet's pose, in cache lines from their starts.
+    static constexpr int kObjectLines = 3;
+    static constexpr int kPoseLines = 2;
+
     /// Takes away its speeds.
     void Halt();
     void Rebuild();

@@ -3,6 +3,14 @@
 #include "engine/core/Log.h"
 
 namespace Engine {
+namespace {
+
+/// Components lie scattered in memory: so many rounds ahead, the next are on their way while one is called.
+constexpr std::size_t kFetchAhead = 4;
+/// What deciding whether to call a component reads, and most callbacks start with.
+constexpr int kHeadLines = 2;
+
+}  // namespace
 
 void UpdateList::Add(Component& component) {
     if (!Wants(component) || (component._listedTicks & Component::Bit(_tick)) != 0) return;
@@ -14,6 +22,7 @@ void UpdateList::Run() {
     bool anyToDrop = false;
     // By index and up to the present end: a callback may enable more components.
     for (std::size_t i = 0, count = _components.size(); i < count; ++i) {
+        if (i + kFetchAhead < count) _components[i + kFetchAhead].Prefetch(kHeadLines);
         Component* component = _components[i].Get();
         if (!component || !Wants(*component)) {
             anyToDrop = true;

@@ -1,0 +1,12 @@
+#pragma once
+
+namespace Engine {
+
+/// Asks the processor to start loading `lines` cache lines from `address` on, for a pass over many scattered objects
+/// that reads them a few rounds later. Any address will do: nothing is read yet.
+inline void Prefetch(const void* address, int lines = 1) {
+    constexpr int kLine = 64;
+    for (int line = 0; line < lines; ++line) __builtin_prefetch(static_cast<const char*>(address) + line * kLine);
+}
+
+}  // namespace Engine

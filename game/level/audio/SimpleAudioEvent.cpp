@@ -10,6 +10,9 @@ namespace Tarnholt::AudioVibrationSystem::Audio {
 namespace {
 
 constexpr THUtility::MinMaxRangeAttribute kPitchRange{0, 2};
+/// The fewest objects remembered before those gone are swept out. After a sweep, the next comes when the objects
+/// remembered have doubled.
+constexpr std::size_t kLeastSweep = 16;
 
 /// Apart from the game's random numbers, so that the sound setting does not change a run.
 struct SoundRandom : Engine::Random {};
@@ -45,9 +48,12 @@ void SimpleAudioEvent::Play(Engine::Ref<Engine::SceneObject> triggeringObject,
         own->user = this;
         source = own;
     }
-    std::erase_if(_audioSources,
-                  [&](const LastPlayed& last) { return !last.source || last.object == triggeringObject; });
-    _audioSources.push_back({triggeringObject, source});
+    if (_audioSources.size() >= _sweepAt) {
+        std::erase_if(_audioSources, [](const auto& entry) { return !entry.second.object || !entry.second.source; });
+        _sweepAt = std::max(kLeastSweep, 2 * _audioSources.size());
+    }
+    // An object gone may have left its entry at the same address.
+    _audioSources.insert_or_assign(triggeringObject.Get(), LastPlayed{triggeringObject, source});
 
     auto& random = Engine::Slot<SoundRandom>();
     source->SetClip(_clips[random.Range(0, static_cast<int>(_clips.size()))]);
@@ -58,9 +64,9 @@ void SimpleAudioEvent::Play(Engine::Ref<Engine::SceneObject> triggeringObject,
 }
 
 void SimpleAudioEvent::DestroyCurrentGenerated(Engine::Ref<Engine::SceneObject> object) {
-    const auto last = std::ranges::find(_audioSources, object, &LastPlayed::object);
-    if (last == _audioSources.end()) return;
-    const Engine::Ref<Engine::AudioSource> source = last->source;
+    const auto last = _audioSources.find(object.Get());
+    if (last == _audioSources.end() || last->second.object != object) return;
+    const Engine::Ref<Engine::AudioSource> source = last->second.source;
     _audioSources.erase(last);
     const Engine::Ref<EventSource> shared = source.As<EventSource>();
     if (source && (!shared || shared->user == this)) source->Destroy();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <unordered_map>
 #include <vector>
 
 #include "game/level/audio/AudioEvent.h"
@@ -36,7 +38,10 @@ private:
     bool _loop = false;
     THUtility::RangedFloat _volume;
     THUtility::RangedFloat _pitch;
-    std::vector<LastPlayed> _audioSources;
+    /// By object. Those whose object or source has gone are swept out now and then, so that a sound costs the same
+    /// however many objects have played one.
+    std::unordered_map<const Engine::SceneObject*, LastPlayed> _audioSources;
+    std::size_t _sweepAt = 0;
 };
 
 }  // namespace Tarnholt::AudioVibrationSystem::Audio

@@ -132,14 +132,15 @@ TEST_F(Senses, StoppingEndsOnlyTheLastSoundOfThatEvent) {
 }
 
 TEST_F(Senses, NeitherSourcesNorEntriesPileUp) {
-    for (int round = 0; round < 5; ++round) {
+    constexpr int kRounds = 100;
+    for (int round = 0; round < kRounds; ++round) {
         const auto passing = world.Spawn("{}");
         sound->PlayAudioEvent(passing, step);
         sound->PlayAudioEvent(object, step);
         passing->Destroy();
         world.Run(3);
     }
-    EXPECT_LE(step->RememberedCount(), 2U);
+    EXPECT_LT(step->RememberedCount(), 20U);
     EXPECT_EQ(object->Components().size(), 1U);
 }
 

@@ -6,6 +6,22 @@
 #include <cmath>
 
 namespace Engine {
+namespace {
+
+Vec4 Packed(const Quat& rotation) {
+    return {rotation.x, rotation.y, rotation.z, rotation.w};
+}
+
+Quat Unpacked(const Vec4& packed) {
+    Quat rotation;
+    rotation.x = packed.x;
+    rotation.y = packed.y;
+    rotation.z = packed.z;
+    rotation.w = packed.w;
+    return rotation;
+}
+
+}  // namespace
 
 Rig::Rig(SceneObject& root, const std::vector<const AnimationClip*>& clips, const Reader& reader) {
     std::vector<std::pair<const SceneObject*, std::string_view>> bound;
@@ -26,6 +42,8 @@ Rig::Rig(SceneObject& root, const std::vector<const AnimationClip*>& clips, cons
                 if (!channel) continue;
                 bound.push_back(key);
                 _channels.push_back(*channel);
+                _values.push_back(channel->neutral);
+                _held.push_back(channel->neutral);
             }
             tracks.push_back({&track, index});
         }
@@ -33,13 +51,17 @@ Rig::Rig(SceneObject& root, const std::vector<const AnimationClip*>& clips, cons
 }
 
 std::optional<Rig::Channel> Rig::Bind(SceneObject& object, const std::string& property, const Reader& reader) {
-    Channel channel{.object = &object, .rest = object.LocalPose()};
+    Channel channel{.object = &object};
+    const Pose& rest = object.LocalPose();
     if (property == "position") {
         channel.kind = Kind::Position;
+        channel.rest = Vec4(rest.position, 0);
     } else if (property == "rotation") {
         channel.kind = Kind::Rotation;
+        channel.rest = Packed(rest.rotation);
     } else if (property == "scale") {
         channel.kind = Kind::Scale;
+        channel.rest = Vec4(rest.scale, 0);
         channel.neutral = Vec4(1);
     } else if (property == "active") {
         channel.kind = Kind::Active;
@@ -51,50 +73,49 @@ std::optional<Rig::Channel> Rig::Bind(SceneObject& object, const std::string& pr
         channel.field = static_cast<std::uint32_t>(_fields.size());
         _fields.push_back(std::move(*field));
     }
-    channel.value = channel.neutral;
     return channel;
 }
 
 void Rig::HoldPose() {
-    for (Channel& channel : _channels) channel.held = channel.value;
+    _held = _values;
 }
 
 void Rig::Show(std::size_t clip, float progress, float weight) {
-    for (Channel& channel : _channels) channel.value = channel.neutral;
+    for (std::size_t i = 0; i < _channels.size(); ++i) _values[i] = _channels[i].neutral;
     for (const auto& [track, index] : _clips[clip]) {
-        Vec4& value = _channels[index].value;
+        Vec4& value = _values[index];
         for (int axis = 0; axis < Vec4::length(); ++axis) {
             const auto& source = track->axes[axis];
             if (source) value[axis] = source->Evaluate(progress) + (source->relative ? value[axis] : 0);
         }
     }
-    for (Channel& channel : _channels) {
+    for (std::size_t i = 0; i < _channels.size(); ++i) {
+        const Channel& channel = _channels[i];
+        Vec4& value = _values[i];
         if (weight < 1 && channel.kind != Kind::Active) {
-            Vec4 gap = channel.held - channel.value;
+            Vec4 gap = _held[i] - value;
             if (channel.kind == Kind::Rotation)
                 gap = {DeltaAngle(0, gap.x), DeltaAngle(0, gap.y), DeltaAngle(0, gap.z), 0};
-            channel.value += gap * (1 - weight);
+            value += gap * (1 - weight);
         }
-        Write(channel);
+        Write(channel, value);
     }
 }
 
 void Rig::ShowRest() {
-    for (Channel& channel : _channels) {
-        channel.value = channel.neutral;
-        Write(channel);
+    for (std::size_t i = 0; i < _channels.size(); ++i) {
+        _values[i] = _channels[i].neutral;
+        Write(_channels[i], _values[i]);
     }
 }
 
-void Rig::Write(const Channel& channel) const {
+void Rig::Write(const Channel& channel, const Vec4& value) const {
     SceneObject* target = channel.object.Get();
     if (!target) return;
-    const Vec4& value = channel.value;
-    const Pose& rest = channel.rest;
     switch (channel.kind) {
-        case Kind::Position: target->SetLocalPosition(rest.position + Vec3(value)); break;
-        case Kind::Rotation: target->SetLocalRotation(rest.rotation * FromEuler(value)); break;
-        case Kind::Scale: target->SetLocalScale(rest.scale * Vec3(value)); break;
+        case Kind::Position: target->SetLocalPosition(Vec3(channel.rest) + Vec3(value)); break;
+        case Kind::Rotation: target->SetLocalRotation(Unpacked(channel.rest) * FromEuler(value)); break;
+        case Kind::Scale: target->SetLocalScale(Vec3(channel.rest) * Vec3(value)); break;
         case Kind::Active: target->SetActive(std::lround(value.x) != 0); break;
         case Kind::Field:
             if (const AnimatedField& field = _fields[channel.field]; field.Target()) field.Set(value);

@@ -26,17 +26,16 @@ public:
 private:
     enum class Kind { Position, Rotation, Scale, Active, Field };
 
-    /// What each frame reads, for each property: a field's own part lies apart.
-    struct Channel {
+    /// What each frame reads of a property, in one cache line: its values and a field's own part lie apart.
+    struct alignas(64) Channel {
         Ref<SceneObject> object;
         Kind kind = Kind::Field;
         /// Of a field, its place among the rig's fields.
         std::uint32_t field = 0;
-        Pose rest;
+        /// The part of the rest pose that it moves from: a position, a scale, or a rotation's x, y, z and w.
+        Vec4 rest{0};
         /// The value that leaves the property at rest.
         Vec4 neutral{0};
-        Vec4 value{0};
-        Vec4 held{0};
     };
 
     struct BoundTrack {
@@ -45,9 +44,12 @@ private:
     };
 
     std::optional<Channel> Bind(SceneObject& object, const std::string& property, const Reader& reader);
-    void Write(const Channel& channel) const;
+    void Write(const Channel& channel, const Vec4& value) const;
 
     std::vector<Channel> _channels;
+    /// By channel: what was shown last, and the pose held to fade from.
+    std::vector<Vec4> _values;
+    std::vector<Vec4> _held;
     std::vector<AnimatedField> _fields;
     std::vector<std::vector<BoundTrack>> _clips;
 };

@@ -1,6 +1,12 @@
 #pragma once
 
+#include <cstddef>
+
 namespace Engine {
+
+/// How many rounds ahead a pass over scattered objects asks for the next ones: enough for them to come while the
+/// rounds between are worked on.
+inline constexpr std::size_t kFetchAhead = 4;
 
 /// Asks the processor to start loading `lines` cache lines from `address` on, for a pass over many scattered objects
 /// that reads them a few rounds later. Any address will do: nothing is read yet.

@@ -97,8 +97,7 @@ void PhysicsWorld::Add(Joint& joint) {
 void PhysicsWorld::FollowObjects(bool intoStep) {
     // Nothing else moves a kinematic body, so a frame's second step and most queries have nothing to do here.
     if (_changesFollowed == Transform::Changes()) return;
-    // Bodies lie scattered in memory: so many rounds ahead, the next are on their way while one is worked on.
-    constexpr std::size_t kFetchAhead = 4;
+    // Bodies lie scattered in memory: the next are on their way while one is worked on.
     for (std::size_t i = 0, count = _bodies.size(); i < count; ++i) {
         if (i + 2 * kFetchAhead < count) _bodies[i + 2 * kFetchAhead]->PrefetchHead();
         if (i + kFetchAhead < count) _bodies[i + kFetchAhead]->PrefetchRest();

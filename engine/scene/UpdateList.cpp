@@ -1,13 +1,13 @@
 #include "engine/scene/UpdateList.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/Prefetch.h"
 
 namespace Engine {
 namespace {
 
-/// Components lie scattered in memory: so many rounds ahead, the next are on their way while one is called.
-constexpr std::size_t kFetchAhead = 4;
-/// What deciding whether to call a component reads, and most callbacks start with.
+/// What deciding whether to call a component reads, and most callbacks start with. Components lie scattered in
+/// memory, so the next are on their way while one is called.
 constexpr int kHeadLines = 2;
 
 }  // namespace

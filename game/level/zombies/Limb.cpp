@@ -74,6 +74,7 @@ Engine::Vec3 Limb::AddForceToLimb() {
 
 void Limb::TearOff() {
     if (_limbTemplate && !std::exchange(dismemberment, true)) {
+        if (_zombie) _zombie->NoteTornOff(*this);
         Debris::Release(*_limbTemplate);
         GetComponent<Engine::Collider>()->SetEnabled(false);
     }

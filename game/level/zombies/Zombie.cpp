@@ -142,9 +142,13 @@ void Zombie::SetRagdoll(bool on) const {
 }
 
 void Zombie::LegDismemberment() {
-    if (!Shambles() || std::ranges::none_of(_legs, [](const auto& leg) { return leg->dismemberment; })) return;
+    if (!Shambles() || !_aLegIsOff) return;
     legDismemberment = true;
     _fireRangeCollider->SetActive(false);
+}
+
+void Zombie::NoteTornOff(const Limb& limb) {
+    if (std::ranges::find(_legs, &limb, &Engine::Ref<Limb>::Get) != _legs.end()) _aLegIsOff = true;
 }
 
 bool Zombie::MayChase() const {

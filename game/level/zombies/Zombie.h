@@ -45,6 +45,8 @@ public:
     void ActiveRagdoll() const { SetRagdoll(true); }
     void DeactiveRagdoll() const { SetRagdoll(false); }
     void LegDismemberment();
+    /// One of its limbs has come off.
+    void NoteTornOff(const Limb& limb);
     void Movement();
     void StartSoundTriggerer();
     Engine::Routine DestroyZombiesBody() const;
@@ -94,6 +96,8 @@ private:
     ZombieType _zombieType = ZombieType::Normal;
     int _damage = 0;
     std::vector<Engine::Ref<Limb>> _legs;
+    /// One of `_legs` has come off. The leg tells it, so that it need not look at them all every frame.
+    bool _aLegIsOff = false;
     Engine::Ref<Engine::SceneObject> _fireRangeCollider;
     /// Destroyed with the body, wherever they are by then.
     std::vector<Engine::Ref<Engine::SceneObject>> _limbMeshGO;

@@ -76,6 +76,22 @@ TEST(Limbs, AZombieThatLosesALegCrawls) {
     EXPECT_EQ(zombie->GetComponent<Engine::NavMeshAgent>()->speed, 0.2F);
 }
 
+TEST(Limbs, OnlyALegThatComesOffMakesAZombieCrawl) {
+    Fight fight(LevelJson(SpawnJson("[0, 0, 9]", R"("_zombiesSO": "zombies/Catalogue")")));
+    const auto zombie = fight.LiveZombies().at(0);
+    fight.TapToPlay();
+    LimbOf(*zombie, "ArmR/Forearm")->limbHealth = 0;
+    fight.Step(2);
+    EXPECT_TRUE(LimbOf(*zombie, "ArmR/Forearm")->dismemberment);
+    EXPECT_FALSE(zombie->legDismemberment);
+    EXPECT_TRUE(zombie->Owner().Find("Fire Range")->IsActive());
+
+    LimbOf(*zombie, "LegL/Calf")->limbHealth = 0;
+    fight.Step(2);
+    EXPECT_TRUE(zombie->legDismemberment);
+    EXPECT_FALSE(zombie->Owner().Find("Fire Range")->IsActive());
+}
+
 TEST(Zombies, ManyRaysCostOneCartridgeAndADeathCountsOnce) {
     Fight fight(LevelJson(SpawnJson("[0, 0, 6]") + "," + SpawnJson("[9, 0, 6]")), R"("BaseWeapon.bulletsAtOnce": 8)");
     const auto zombie = fight.LiveZombies().at(0);

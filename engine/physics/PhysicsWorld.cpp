@@ -58,6 +58,17 @@ PhysicsWorld::PhysicsWorld()
     _native.getSolverInfo().m_solverMode |= SOLVER_USE_2_FRICTION_DIRECTIONS;
 }
 
+// Only the free bodies that are awake and the kinematic ones woken for this step can have moved since their boxes were
+// last brought up to date: the rest are asleep.
+void PhysicsWorld::DynamicsWorld::updateAabbs() {
+    for (Body* body : world._awake) {
+        if (body->Native().isInWorld()) updateSingleAabb(&body->Native());
+    }
+    for (Body* body : world._free) {
+        if (body->Native().isInWorld() && body->Native().isActive()) updateSingleAabb(&body->Native());
+    }
+}
+
 void PhysicsWorld::Remove(Body& body) {
     Withdraw(body);
     std::erase(_bodies, &body);

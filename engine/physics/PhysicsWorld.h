@@ -72,12 +72,18 @@ public:
 
 private:
     /// Bullet's world, which measures the speeds of the kinematic bodies that it is given before each step, in place of
-    /// every one that is awake.
+    /// every one that is awake, and brings up to date the boxes of the bodies that may have moved, in place of looking
+    /// at every body for those that are awake.
     struct DynamicsWorld final : btDiscreteDynamicsWorld {
-        using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
+        DynamicsWorld(PhysicsWorld& world, btDispatcher* dispatcher, btBroadphaseInterface* broadphase,
+                      btConstraintSolver* solver, btCollisionConfiguration* configuration)
+            : btDiscreteDynamicsWorld(dispatcher, broadphase, solver, configuration), world(world) {}
         void saveKinematicState(btScalar step) override {
             for (btRigidBody* body : measured) body->saveKinematicState(step);
         }
+        void updateAabbs() override;
+
+        PhysicsWorld& world;
         std::vector<btRigidBody*> measured;
     };
     /// Lets only those pairs through to Bullet's step of which one can be pushed by the other.
@@ -104,7 +110,7 @@ private:
     btCollisionDispatcher _dispatcher{&_configuration};
     Broadphase _broadphase;
     btSequentialImpulseConstraintSolver _solver;
-    DynamicsWorld _native{&_dispatcher, &_broadphase, &_solver, &_configuration};
+    DynamicsWorld _native{*this, &_dispatcher, &_broadphase, &_solver, &_configuration};
 
     /// Each of these is in the order of the bodies' making.
     std::vector<Body*> _bodies;

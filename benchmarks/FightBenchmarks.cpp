@@ -1,6 +1,8 @@
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
+#include <vector>
 
 #include "engine/core/Allocations.h"
 #include "engine/navigation/NavMeshAgent.h"
@@ -67,12 +69,25 @@ void PhysicsAndCrowdAlone(benchmark::State& state) {
     MeasureFight(state, &TimeInLibraries);
 }
 
-BENCHMARK(FightFrame)->Arg(30)->Arg(120)->Iterations(kMeasuredFrames)->UseManualTime()->Unit(benchmark::kMicrosecond);
+/// Of several repetitions, the fastest: what others do on a shared machine only ever adds time, and most to the larger
+/// crowd, whose data lies in the cache that the machine's cores share.
+double Fastest(const std::vector<double>& times) {
+    return *std::ranges::min_element(times);
+}
+
+BENCHMARK(FightFrame)
+    ->Arg(30)
+    ->Arg(120)
+    ->Iterations(kMeasuredFrames)
+    ->UseManualTime()
+    ->ComputeStatistics("min", &Fastest)
+    ->Unit(benchmark::kMicrosecond);
 BENCHMARK(PhysicsAndCrowdAlone)
     ->Arg(30)
     ->Arg(120)
     ->Iterations(kMeasuredFrames)
     ->UseManualTime()
+    ->ComputeStatistics("min", &Fastest)
     ->Unit(benchmark::kMicrosecond);
 
 }  // namespace

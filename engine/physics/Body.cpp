@@ -111,7 +111,7 @@ void Body::FollowObject(bool intoStep) {
         _native.setWorldTransform(transform);
         if (!std::exchange(_movedSinceStep, true)) _world.NoteMoved(*this);
     }
-    if (!intoStep) _world.Native().updateSingleAabb(&_native);
+    if (!intoStep) _world.UpdateBox(*this);
 }
 
 bool Body::Wake(std::uint64_t stepsTaken) {
@@ -152,7 +152,7 @@ void Body::MoveObject() {
     _object.SetRotation(rotation);
     _object.SetPosition(FromBullet(transform.getOrigin()) - rotation * _centerOfMass);
     _poseVersion = _object.PoseVersion();
-    _world.Native().updateSingleAabb(&_native);
+    _world.UpdateBox(*this);
 }
 
 void Body::Rebuild() {

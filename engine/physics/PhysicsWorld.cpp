@@ -62,11 +62,23 @@ PhysicsWorld::PhysicsWorld()
 // last brought up to date: the rest are asleep.
 void PhysicsWorld::DynamicsWorld::updateAabbs() {
     for (Body* body : world._awake) {
-        if (body->Native().isInWorld()) updateSingleAabb(&body->Native());
+        if (body->Native().isInWorld()) UpdateBox(*body);
     }
     for (Body* body : world._free) {
-        if (body->Native().isInWorld() && body->Native().isActive()) updateSingleAabb(&body->Native());
+        if (body->Native().isInWorld() && body->Native().isActive()) UpdateBox(*body);
     }
+}
+
+// Bullet's own update first asks of every body whether to stretch its box along its motion, which only a free one's
+// ever is: a kinematic body's box is only its shape's, with room for contacts.
+void PhysicsWorld::DynamicsWorld::UpdateBox(Body& body) {
+    btRigidBody& native = body.Native();
+    if (body.IsFree()) return updateSingleAabb(&native);
+    btVector3 low;
+    btVector3 high;
+    native.getCollisionShape()->getAabb(native.getWorldTransform(), low, high);
+    const btVector3 room(gContactBreakingThreshold, gContactBreakingThreshold, gContactBreakingThreshold);
+    getBroadphase()->setAabb(native.getBroadphaseHandle(), low - room, high + room, getDispatcher());
 }
 
 void PhysicsWorld::Remove(Body& body) {

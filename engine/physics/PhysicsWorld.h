@@ -45,6 +45,8 @@ public:
     void FollowAllNextTime() { _changesFollowed.reset(); }
     /// A kinematic body has moved since the last step.
     void NoteMoved(Body& body) { _moved.push_back(&body); }
+    /// Brings a body's box in the broadphase up to date with its pose.
+    void UpdateBox(Body& body) { _native.UpdateBox(body); }
 
     /// Calls `visit(Collider&)`, once or more, for each collider that reaches into `probe`, of the bodies that pass
     /// `accept(const Body&)`.
@@ -82,6 +84,7 @@ private:
             for (btRigidBody* body : measured) body->saveKinematicState(step);
         }
         void updateAabbs() override;
+        void UpdateBox(Body& body);
 
         PhysicsWorld& world;
         std::vector<btRigidBody*> measured;

@@ -1,5 +1,6 @@
 #include "engine/core/Allocations.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <new>
 
@@ -41,6 +42,26 @@ void operator delete(void* memory) noexcept {
 }
 
 void operator delete(void* memory, std::size_t /*size*/) noexcept {
+    std::free(memory);
+}
+
+// Those of types aligned beyond the usual, such as scene objects, which start on a cache line.
+void* operator new(std::size_t size, std::align_val_t alignment) {
+    ++allocations;
+    bytes += size;
+    const auto align = static_cast<std::size_t>(alignment);
+    // The size of an aligned block is a whole number of alignments.
+    if (void* memory = std::aligned_alloc(align, (std::max<std::size_t>(size, 1) + align - 1) / align * align)) {
+        return memory;
+    }
+    throw std::bad_alloc();
+}
+
+void operator delete(void* memory, std::align_val_t /*alignment*/) noexcept {
+    std::free(memory);
+}
+
+void operator delete(void* memory, std::size_t /*size*/, std::align_val_t /*alignment*/) noexcept {
     std::free(memory);
 }
 

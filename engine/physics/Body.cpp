@@ -97,9 +97,12 @@ void Body::Invalidate() {
 }
 
 void Body::FollowObject(bool intoStep) {
-    if (_stale || _layer != _object.Layer()) return Rebuild();
+    if (_stale) return Rebuild();
+    // A new layer gives a new pose version too.
     if (_poseVersion == _object.PoseVersion()) return;
-    if (glm::distance(_object.WorldPose().scale, _builtScale) > kTolerance) return Rebuild();
+    if (_layer != _object.Layer() || glm::distance(_object.WorldPose().scale, _builtScale) > kTolerance) {
+        return Rebuild();
+    }
 
     _poseVersion = _object.PoseVersion();
     const btTransform transform = ObjectTransform();

@@ -77,8 +77,8 @@ public:
     Collider& ColliderAt(int index) const { return *_colliders[_colliders.size() > 1 ? index : 0]; }
 
 private:
-    /// What a body reads of its object's pose and layer, and of Bullet's pose, in cache lines from their starts.
-    static constexpr int kObjectLines = 3;
+    /// What a body reads of its object's pose, and of Bullet's pose, in cache lines from their starts.
+    static constexpr int kObjectLines = 2;
     static constexpr int kPoseLines = 2;
 
     /// Takes away its speeds.

@@ -19,7 +19,8 @@ enum class Search { ActiveOnly, IncludeInactive };
 
 /// A named, placed thing in a scene, with components and children. Its scene owns it; everyone else holds a `Ref`.
 /// No search finds an object or a component after `Destroy` has been called on it.
-class SceneObject final : public Object, public Transform {
+/// It starts on a cache line, so that working out its world pose reads two of them (see `Transform`).
+class alignas(64) SceneObject final : public Object, public Transform {
 public:
     /// An empty, active object at its parent's origin; without a parent, in the active scene.
     static Ref<SceneObject> Create(std::string_view name, Ref<SceneObject> parent = {});
@@ -33,9 +34,10 @@ public:
     void SetTag(std::string_view tag);
     /// An index into the project's layers.
     int Layer() const { return _layer; }
+    /// Changes its pose's version too, so that whoever follows the pose sees it.
     void SetLayer(int layer) {
         _layer = layer;
-        NoteChange();
+        MarkStale();
     }
 
     /// Its own switch.

@@ -1,13 +1,12 @@
 #include "engine/scene/Transform.h"
 
+#include <utility>
+
 #include "engine/scene/SceneObject.h"
 
 namespace Engine {
 
 namespace {
-
-/// Scenes live on the main thread alone.
-std::uint64_t changes = 0;
 
 /// An axis that is scaled to nothing cannot be undone, and gives 0.
 Vec3 Unscale(const Vec3& vector, const Vec3& scale) {
@@ -59,27 +58,17 @@ void Transform::SetWorldPose(const Pose& pose) {
     SetLocalScale(_parent ? Unscale(pose.scale, _parent->WorldPose().scale) : pose.scale);
 }
 
-std::uint64_t Transform::Changes() {
-    return changes;
-}
-
-void Transform::NoteChange() {
-    ++changes;
-}
-
-void Transform::Refresh() const {
-    if (_checkedAt == changes) return;
-    _checkedAt = changes;
+void Transform::CatchUp() const {
     if (const Transform* parent = _parent) {
         const Pose& above = parent->WorldPose();
-        if (!_stale && _parentVersion == parent->_version) return;
+        const bool stale = (std::exchange(_checkedAt, _changes) & kStale) != 0;
+        if (!stale && _parentVersion == parent->_version) return;
         _parentVersion = parent->_version;
         _world = above.Apply(_local);
     } else {
-        if (!_stale) return;
+        if ((std::exchange(_checkedAt, _changes) & kStale) == 0) return;
         _world = _local;
     }
-    _stale = false;
     ++_version;
 }
 

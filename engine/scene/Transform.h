@@ -54,14 +54,14 @@ public:
     Vec3 TransformPoint(const Vec3& local) const { return WorldPose().Apply(local); }
     Vec3 InverseTransformPoint(const Vec3& world) const;
 
-    /// Differs from its last reading whenever the world pose may have changed since.
+    /// Differs from its last reading whenever the world pose, or the object's layer, may have changed since.
     std::uint32_t PoseVersion() const {
         Refresh();
         return _version;
     }
     /// Counts the changes of any pose or layer since the program started: one who saw the same count last time has
     /// nothing to catch up with.
-    static std::uint64_t Changes();
+    static std::uint64_t Changes() { return _changes; }
 
 protected:
     Transform() = default;
@@ -72,26 +72,39 @@ protected:
     /// Its world pose is worked out again when next read, and so are those below it, which compare their parent's
     /// version with the one that they were worked out from. A change costs the same however many are below.
     void MarkStale() {
-        _stale = true;
+        _checkedAt |= kStale;
         NoteChange();
     }
-    static void NoteChange();
+    static void NoteChange() { ++_changes; }
 
+    // What working out the world pose reads comes first, up to the world pose itself: with the object's own head, two
+    // cache lines, where the object starts on one.
     SceneObject* _parent = nullptr;
-    std::vector<SceneObject*> _children;
 
 private:
-    /// Brings the world pose up to date with the local poses of this and all above it.
-    void Refresh() const;
+    /// Marks `_checkedAt` while its own local pose has changed since its world pose was worked out. No count of
+    /// changes reaches it.
+    static constexpr std::uint64_t kStale = std::uint64_t{1} << 63;
 
-    mutable bool _stale = true;
+    /// Scenes live on the main thread alone.
+    static inline std::uint64_t _changes = 0;
+
+    /// Brings the world pose up to date with the local poses of this and all above it.
+    void Refresh() const {
+        if (_checkedAt != _changes) CatchUp();
+    }
+    void CatchUp() const;
+
+    /// The count of changes when the world pose was last found up to date: while it stands, nothing needs looking at.
+    mutable std::uint64_t _checkedAt = ~std::uint64_t{0};
     mutable std::uint32_t _version = 0;
     /// The parent's version that the world pose was worked out from.
     mutable std::uint32_t _parentVersion = 0;
-    /// The count of changes when the world pose was last found up to date: while it stands, nothing needs looking at.
-    mutable std::uint64_t _checkedAt = ~std::uint64_t{0};
     Pose _local;
     mutable Pose _world;
+
+protected:
+    std::vector<SceneObject*> _children;
 };
 
 }  // namespace Engine

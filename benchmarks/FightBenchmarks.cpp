@@ -75,19 +75,17 @@ double Fastest(const std::vector<double>& times) {
     return *std::ranges::min_element(times);
 }
 
-BENCHMARK(FightFrame)
-    ->Arg(30)
-    ->Arg(120)
-    ->Iterations(kMeasuredFrames)
-    ->UseManualTime()
-    ->ComputeStatistics("min", &Fastest)
-    ->Unit(benchmark::kMicrosecond);
-BENCHMARK(PhysicsAndCrowdAlone)
-    ->Arg(30)
-    ->Arg(120)
-    ->Iterations(kMeasuredFrames)
-    ->UseManualTime()
-    ->ComputeStatistics("min", &Fastest)
-    ->Unit(benchmark::kMicrosecond);
+/// Both measure the same frames, with 30 zombies and with 120.
+void AsFight(benchmark::internal::Benchmark* fight) {
+    fight->Arg(30)
+        ->Arg(120)
+        ->Iterations(kMeasuredFrames)
+        ->UseManualTime()
+        ->ComputeStatistics("min", &Fastest)
+        ->Unit(benchmark::kMicrosecond);
+}
+
+BENCHMARK(FightFrame)->Apply(&AsFight);
+BENCHMARK(PhysicsAndCrowdAlone)->Apply(&AsFight);
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "engine/physics/PhysicsWorld.h"
 
+#include <BulletCollision/CollisionDispatch/btSimulationIslandManager.h>
+
 #include "engine/assets/AssetLibrary.h"
 #include "engine/core/FrameLoop.h"
 #include "engine/core/Time.h"
@@ -18,6 +20,10 @@ constexpr int kSolverIterations = 20;
 constexpr float kContactGap = 0.01F;
 /// Deeper overlaps are undone without giving the bodies speed, so a foot that starts in the ground throws nobody.
 constexpr float kGentleOverlap = 0.005F;
+/// Bullet's marks of a body that takes no part in its islands, and of one that does.
+constexpr int kNoIsland = -1;
+constexpr int kNoCompanion = -2;
+constexpr int kIslandersCompanion = -1;
 
 template <class Listener, auto Enter, auto Stay, auto Exit>
 void Tell(Component& component, Touches::Change change, Collider& other) {
@@ -79,6 +85,53 @@ void PhysicsWorld::DynamicsWorld::UpdateBox(Body& body) {
     native.getCollisionShape()->getAabb(native.getWorldTransform(), low, high);
     const btVector3 room(gContactBreakingThreshold, gContactBreakingThreshold, gContactBreakingThreshold);
     getBroadphase()->setAabb(native.getBroadphaseHandle(), low - room, high + room, getDispatcher());
+}
+
+// A kinematic body takes no part in the islands, and is marked so once, as it comes in: its marks never change after.
+void PhysicsWorld::DynamicsWorld::addRigidBody(btRigidBody* body) {
+    btDiscreteDynamicsWorld::addRigidBody(body);
+    body->setHitFraction(1);
+    if (!body->isStaticOrKinematicObject()) return;
+    body->setIslandTag(kNoIsland);
+    body->setCompanionId(kNoCompanion);
+}
+
+// Bullet numbers every body of its world for its islands each step, and marks anew each one that takes no part, which
+// are most: here only the free bodies are numbered.
+void PhysicsWorld::DynamicsWorld::calculateSimulationIslands() {
+    islanders.clear();
+    for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i) {
+        if (!m_nonStaticRigidBodies[i]->isStaticOrKinematicObject()) islanders.push_back(m_nonStaticRigidBodies[i]);
+    }
+    // Bullet's own order, so that its islands are solved in the order that they would be.
+    std::ranges::sort(islanders, {}, &btCollisionObject::getWorldArrayIndex);
+    const int count = static_cast<int>(islanders.size());
+    for (int i = 0; i < count; ++i) {
+        islanders[i]->setIslandTag(i);
+        islanders[i]->setCompanionId(kIslandersCompanion);
+        islanders[i]->setHitFraction(1);
+    }
+
+    btSimulationIslandManager& islands = *getSimulationIslandManager();
+    btUnionFind& unions = islands.getUnionFind();
+    islands.initUnionFind(count);
+    islands.findUnions(getDispatcher(), this);
+    const auto unite = [&unions](const btCollisionObject& a, const btCollisionObject& b) {
+        if (!a.isStaticOrKinematicObject() && !b.isStaticOrKinematicObject()) {
+            unions.unite(a.getIslandTag(), b.getIslandTag());
+        }
+    };
+    for (int i = 0; i < m_predictiveManifolds.size(); ++i) {
+        unite(*m_predictiveManifolds[i]->getBody0(), *m_predictiveManifolds[i]->getBody1());
+    }
+    for (int i = 0; i < m_constraints.size(); ++i) {
+        if (m_constraints[i]->isEnabled()) unite(m_constraints[i]->getRigidBodyA(), m_constraints[i]->getRigidBodyB());
+    }
+
+    for (int i = 0; i < count; ++i) {
+        islanders[i]->setIslandTag(unions.find(i));
+        unions.getElement(i).m_sz = islanders[i]->getWorldArrayIndex();
+    }
 }
 
 void PhysicsWorld::Remove(Body& body) {

@@ -74,8 +74,9 @@ public:
 
 private:
     /// Bullet's world, which measures the speeds of the kinematic bodies that it is given before each step, in place of
-    /// every one that is awake, and brings up to date the boxes of the bodies that may have moved, in place of looking
-    /// at every body for those that are awake.
+    /// every one that is awake, brings up to date the boxes of the bodies that may have moved, in place of looking at
+    /// every body for those that are awake, and makes islands of the free bodies alone, in place of marking every body
+    /// anew each step.
     struct DynamicsWorld final : btDiscreteDynamicsWorld {
         DynamicsWorld(PhysicsWorld& world, btDispatcher* dispatcher, btBroadphaseInterface* broadphase,
                       btConstraintSolver* solver, btCollisionConfiguration* configuration)
@@ -85,9 +86,14 @@ private:
         }
         void updateAabbs() override;
         void UpdateBox(Body& body);
+        void calculateSimulationIslands() override;
+        using btDiscreteDynamicsWorld::addRigidBody;
+        void addRigidBody(btRigidBody* body) override;
 
         PhysicsWorld& world;
         std::vector<btRigidBody*> measured;
+        /// The free bodies, which alone make up islands, in the order of Bullet's own list.
+        std::vector<btRigidBody*> islanders;
     };
     /// Lets only those pairs through to Bullet's step of which one can be pushed by the other.
     struct PairFilter final : btOverlapFilterCallback {

@@ -162,6 +162,23 @@ TEST_F(PhysicsTest, ABodyLandsSleepsAndFallsOnWhenItsSupportGoes) {
     EXPECT_THAT(log->lines, ElementsAre("touch Table", "leave Table", "touch Ground"));
 }
 
+TEST_F(PhysicsTest, ABodyMadeKinematicHoldsUpWhatLandsOnIt) {
+    // Free bodies that come before it and then go, so that the number that it had among the free ones is nobody's.
+    std::vector<Ref<Rigidbody>> others;
+    for (int i = 0; i < 5; ++i) {
+        others.push_back(SpawnBody(fmt::format(
+            R"({{"position": [{}, 0.5, 10], "components": {{"BoxCollider": {{}}, "Rigidbody": {{}}}}}})", i * 3)));
+    }
+    const auto block = SpawnBody(R"({"position": [0, 0.5, 0], "components": {"BoxCollider": {}, "Rigidbody": {}}})");
+    world.Run(1);
+    for (std::size_t i = 1; i < others.size(); ++i) others[i]->Owner().SetActive(false);
+
+    block->SetKinematic(true);
+    const auto lander = SpawnBody(R"({"position": [0, 2, 0], "components": {"BoxCollider": {}, "Rigidbody": {}}})");
+    world.Run(2);
+    EXPECT_NEAR(lander->Owner().Position().y, 1.5, 0.02);
+}
+
 TEST_F(PhysicsTest, ForcesGiveTheSpeedsTheyShould) {
     struct Case {
         void (*push)(Rigidbody&);

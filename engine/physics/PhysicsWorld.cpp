@@ -90,10 +90,10 @@ void PhysicsWorld::DynamicsWorld::UpdateBox(Body& body) {
 // A kinematic body takes no part in the islands, and is marked so once, as it comes in: its marks never change after.
 void PhysicsWorld::DynamicsWorld::addRigidBody(btRigidBody* body) {
     btDiscreteDynamicsWorld::addRigidBody(body);
-    body->setHitFraction(1);
     if (!body->isStaticOrKinematicObject()) return;
     body->setIslandTag(kNoIsland);
     body->setCompanionId(kNoCompanion);
+    body->setHitFraction(1);
 }
 
 // Bullet numbers every body of its world for its islands each step, and marks anew each one that takes no part, which

@@ -59,14 +59,14 @@ void Transform::SetWorldPose(const Pose& pose) {
 }
 
 void Transform::CatchUp() const {
+    const bool stale = (std::exchange(_checkedAt, _changes) & kStale) != 0;
     if (const Transform* parent = _parent) {
         const Pose& above = parent->WorldPose();
-        const bool stale = (std::exchange(_checkedAt, _changes) & kStale) != 0;
         if (!stale && _parentVersion == parent->_version) return;
         _parentVersion = parent->_version;
         _world = above.Apply(_local);
     } else {
-        if ((std::exchange(_checkedAt, _changes) & kStale) == 0) return;
+        if (!stale) return;
         _world = _local;
     }
     ++_version;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <climits>
 #include <cstring>
 
 namespace Engine {
@@ -52,6 +53,43 @@ constexpr Block kShiftedFrom = [] {
     return from;
 }();
 
+using Column = std::uint32_t;
+using Columns = std::array<Column, kColumns>;
+
+/// A column holds its top row in its lowest byte.
+Columns ToColumns(const Block& block) {
+    Columns columns;
+    for (std::size_t column = 0; column < kColumns; ++column) {
+        const Byte* rows = &block[column * kRows];
+        columns[column] = Column{rows[0]} | Column{rows[1]} << CHAR_BIT | Column{rows[2]} << (2 * CHAR_BIT) |
+                          Column{rows[3]} << (3 * CHAR_BIT);
+    }
+    return columns;
+}
+
+/// What a byte that enters a column's top row adds to the column once substituted and mixed; a byte entering another
+/// row adds the same, rotated by that many rows.
+constexpr std::array<Column, 256> kMixedSubstitution = [] {
+    std::array<Column, 256> table{};
+    for (std::size_t i = 0; i < table.size(); ++i) {
+        const Column once = kSubstitution[i];
+        const Column twice = Twice(kSubstitution[i]);
+        table[i] = twice | once << CHAR_BIT | once << (2 * CHAR_BIT) | (twice ^ once) << (3 * CHAR_BIT);
+    }
+    return table;
+}();
+
+/// The byte that a round shifts into this row of the column.
+Byte ShiftedInto(const Columns& state, std::size_t column, std::size_t row) {
+    return static_cast<Byte>(state[(column + kRowShifts[row]) % kColumns] >> (CHAR_BIT * row));
+}
+
+/// What that byte adds to the column once substituted and mixed.
+template <std::size_t row>
+Column MixedInto(const Columns& state, std::size_t column) {
+    return std::rotl(kMixedSubstitution[ShiftedInto(state, column, row)], static_cast<int>(CHAR_BIT * row));
+}
+
 Block operator^(Block left, const Block& right) {
     for (std::size_t i = 0; i < left.size(); ++i) left[i] ^= right[i];
     return left;
@@ -100,16 +138,28 @@ Rijndael::Rijndael(std::string_view key) {
             next[i] = previous[i] ^ (middleColumn ? kSubstitution[next[i - kRows]] : next[i - kRows]);
         }
     }
+    std::ranges::transform(_roundKeys, _roundColumns.begin(), ToColumns);
 }
 
+// Encrypting lies on the way of every save, so a round here substitutes, shifts and mixes a whole column at once;
+// decrypting, once a launch, keeps to the byte-by-byte steps.
 Block Rijndael::EncryptBlock(Block block) const {
-    block = block ^ _roundKeys[0];
-    for (std::size_t round = 1; round <= kRounds; ++round) {
-        Block shifted;
-        for (std::size_t i = 0; i < kBlockSize; ++i) shifted[i] = kSubstitution[block[kShiftedFrom[i]]];
-        block = (round == kRounds ? shifted : MixColumns(shifted)) ^ _roundKeys[round];
+    Columns state = ToColumns(block ^ _roundKeys[0]);
+    for (std::size_t round = 1; round < kRounds; ++round) {
+        Columns mixed = _roundColumns[round];
+        for (std::size_t column = 0; column < kColumns; ++column) {
+            mixed[column] ^= MixedInto<0>(state, column) ^ MixedInto<1>(state, column) ^ MixedInto<2>(state, column) ^
+                             MixedInto<3>(state, column);
+        }
+        state = mixed;
     }
-    return block;
+    // The last round does not mix.
+    for (std::size_t column = 0; column < kColumns; ++column) {
+        for (std::size_t row = 0; row < kRows; ++row) {
+            block[column * kRows + row] = kSubstitution[ShiftedInto(state, column, row)];
+        }
+    }
+    return block ^ _roundKeys[kRounds];
 }
 
 Block Rijndael::DecryptBlock(Block block) const {

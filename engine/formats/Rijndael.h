@@ -31,6 +31,8 @@ private:
     static constexpr std::size_t kRounds = 14;
 
     std::array<Block, kRounds + 1> _roundKeys{};
+    /// The same, a column of four bytes in each word, as encryption takes them.
+    std::array<std::array<std::uint32_t, kBlockSize / 4>, kRounds + 1> _roundColumns{};
 };
 
 }  // namespace Engine

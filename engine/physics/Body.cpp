@@ -99,12 +99,13 @@ void Body::Invalidate() {
 void Body::FollowObject(bool intoStep) {
     if (_stale) return Rebuild();
     // A new layer gives a new pose version too.
-    if (_poseVersion == _object.PoseVersion()) return;
+    const std::uint32_t version = _object.PoseVersion();
+    if (_poseVersion == version) return;
     if (_layer != _object.Layer() || glm::distance(_object.WorldPose().scale, _builtScale) > kTolerance) {
         return Rebuild();
     }
 
-    _poseVersion = _object.PoseVersion();
+    _poseVersion = version;
     const btTransform transform = ObjectTransform();
     if (!Differs(transform, _native.getWorldTransform())) return;
     if (_free) {

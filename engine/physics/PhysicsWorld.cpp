@@ -99,9 +99,11 @@ void PhysicsWorld::DynamicsWorld::addRigidBody(btRigidBody* body) {
 // Bullet numbers every body of its world for its islands each step, and marks anew each one that takes no part, which
 // are most: here only the free bodies are numbered.
 void PhysicsWorld::DynamicsWorld::calculateSimulationIslands() {
+    // From the world's own list of free bodies, so that the kinematic ones are not even looked at.
     islanders.clear();
-    for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i) {
-        if (!m_nonStaticRigidBodies[i]->isStaticOrKinematicObject()) islanders.push_back(m_nonStaticRigidBodies[i]);
+    for (Body* body : world._free) {
+        btRigidBody& native = body->Native();
+        if (native.isInWorld() && !native.isStaticOrKinematicObject()) islanders.push_back(&native);
     }
     // Bullet's own order, so that its islands are solved in the order that they would be.
     std::ranges::sort(islanders, {}, &btCollisionObject::getWorldArrayIndex);

@@ -32,7 +32,7 @@ private:
 
     std::array<Block, kRounds + 1> _roundKeys{};
     /// The same, a column of four bytes in each word, as encryption takes them.
-    std::array<std::array<std::uint32_t, kBlockSize / 4>, kRounds + 1> _roundColumns{};
+    std::array<std::array<std::uint32_t, kBlockSize / sizeof(std::uint32_t)>, kRounds + 1> _roundColumns{};
 };
 
 }  // namespace Engine

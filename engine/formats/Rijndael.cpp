@@ -53,8 +53,9 @@ constexpr Block kShiftedFrom = [] {
     return from;
 }();
 
-using Column = std::uint32_t;
-using Columns = std::array<Column, kColumns>;
+using Columns = Rijndael::Columns;
+using Column = Columns::value_type;
+static_assert(std::tuple_size_v<Columns> == kColumns && sizeof(Column) == kRows);
 
 /// A column holds its top row in its lowest byte.
 Columns ToColumns(const Block& block) {

@@ -16,6 +16,8 @@ public:
     /// Of a key, an IV and a block alike, in bytes. Any other size of key or IV throws `CryptoError`.
     static constexpr std::size_t kBlockSize = 32;
     using Block = std::array<std::uint8_t, kBlockSize>;
+    /// A block as encryption works on it: a column of four bytes in each word.
+    using Columns = std::array<std::uint32_t, kBlockSize / sizeof(std::uint32_t)>;
 
     explicit Rijndael(std::string_view key);
 
@@ -31,8 +33,8 @@ private:
     static constexpr std::size_t kRounds = 14;
 
     std::array<Block, kRounds + 1> _roundKeys{};
-    /// The same, a column of four bytes in each word, as encryption takes them.
-    std::array<std::array<std::uint32_t, kBlockSize / sizeof(std::uint32_t)>, kRounds + 1> _roundColumns{};
+    /// The same, as encryption takes them.
+    std::array<Columns, kRounds + 1> _roundColumns{};
 };
 
 }  // namespace Engine

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cerrno>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <system_error>
@@ -16,6 +17,11 @@ namespace {
 using std::filesystem::path;
 
 constexpr std::size_t kReadChunk = 16384;
+/// A write's temporary file is the file's name, this mark and as many unique characters as the template has X's.
+constexpr std::string_view kTemporaryMark = ".tmp-";
+constexpr std::string_view kUnique = "XXXXXX";
+/// A running program renames its temporary file within the write: one that is older was left by a crash or a kill.
+constexpr auto kAbandoned = std::chrono::minutes(1);
 
 /// Closes a file when it goes out of scope.
 class Descriptor {
@@ -51,6 +57,21 @@ std::string_view Doing(FileStep step) {
 
 path FolderOf(const path& file) {
     return file.has_parent_path() ? file.parent_path() : ".";
+}
+
+/// Removes what writes to the file that were cut short left beside it. Only tidies up, so a failure is no matter.
+void RemoveAbandoned(const path& file) {
+    const std::string prefix = file.filename().string() + std::string(kTemporaryMark);
+    const auto now = std::filesystem::file_time_type::clock::now();
+    std::error_code error;
+    for (std::filesystem::directory_iterator entry(FolderOf(file), error), end; !error && entry != end;
+         entry.increment(error)) {
+        const std::string name = entry->path().filename().string();
+        if (!name.starts_with(prefix) || name.size() != prefix.size() + kUnique.size()) continue;
+        std::error_code ignored;
+        const auto written = entry->last_write_time(ignored);
+        if (!ignored && now - written > kAbandoned) std::filesystem::remove(entry->path(), ignored);
+    }
 }
 
 }  // namespace
@@ -90,7 +111,7 @@ void Files::Write(const path& file, std::string_view bytes) const {
     // A name of its own, so that two running games cannot write into the same temporary file.
     std::string temporary;
     const Descriptor output(Attempt(FileStep::Open, file, [&] {
-        temporary = file.string() + ".tmp-XXXXXX";
+        temporary = file.string() + std::string(kTemporaryMark) + std::string(kUnique);
         return mkostemp(temporary.data(), O_CLOEXEC);
     }));
     try {
@@ -105,6 +126,7 @@ void Files::Write(const path& file, std::string_view bytes) const {
         unlink(temporary.c_str());
         throw;
     }
+    RemoveAbandoned(file);
 }
 
 void Files::Rename(const path& from, const path& to) const {

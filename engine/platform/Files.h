@@ -31,7 +31,8 @@ public:
     std::optional<std::string> Read(const std::filesystem::path& file) const;
 
     /// Replaces the file, making its folder if need be. After a crash or a failure it is wholly old or wholly new, and
-    /// only a failure of the last step, `SyncFolder`, leaves it new.
+    /// only a failure of the last step, `SyncFolder`, leaves it new. What writes to it that a crash cut short left
+    /// beside it goes once it is a minute old.
     void Write(const std::filesystem::path& file, std::string_view bytes) const;
     /// Replaces `to`.
     void Rename(const std::filesystem::path& from, const std::filesystem::path& to) const;

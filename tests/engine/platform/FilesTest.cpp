@@ -1,6 +1,11 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <filesystem>
+#include <string>
+#include <vector>
+
 #include "engine/platform/Files.h"
 #include "tests/support/World.h"
 
@@ -45,6 +50,27 @@ TEST(Files, TellsAMissingFileFromOneThatCannotBeUsed) {
     EXPECT_THROW(files.Remove(world.DataFolder()), FileError);
     EXPECT_TRUE(files.Remove(file));
     EXPECT_FALSE(files.Exists(file));
+}
+
+TEST(Files, AWriteRemovesOnlyWhatWritesCutShortLeftBesideIt) {
+    const Testing::World world;
+    Files& files = Slot<Files>();
+    const auto folder = world.DataFolder();
+    const auto put = [&](const std::string& name, std::chrono::minutes age) {
+        files.Write(folder / name, "x");
+        std::filesystem::last_write_time(folder / name, std::filesystem::file_time_type::clock::now() - age);
+    };
+    put("save.tmp-a1B2c3", std::chrono::minutes(5));
+    put("save.tmp-d4E5f6", std::chrono::minutes(0));  // a write of another running game, under way
+    put("save.tmp-long name", std::chrono::minutes(5));
+    put("other.tmp-g7H8i9", std::chrono::minutes(5));
+
+    files.Write(folder / "save", "new");
+
+    std::vector<std::string> left;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) left.push_back(entry.path().filename());
+    EXPECT_THAT(left,
+                testing::UnorderedElementsAre("save", "save.tmp-d4E5f6", "save.tmp-long name", "other.tmp-g7H8i9"));
 }
 
 }  // namespace

@@ -65,6 +65,7 @@ void main() {
 
 inline constexpr std::string_view kFragment = R"(
 uniform sampler2DShadow shadowMap;
+uniform float shadowTexel;
 uniform vec2 groundRamp;
 
 in vec4 shaded;
@@ -85,8 +86,18 @@ float Blotches(vec3 p) {
 }
 #endif
 
+// How much of the sun reaches the point. Four filtered taps on a turned square soften the map's stair steps, which
+// near the eye are a hand wide, into a ramp.
+float Sunlight(vec3 point) {
+    vec3 at = vec3(point.xy, min(point.z, 1.0));
+    vec2 a = vec2(0.4, 1.2) * shadowTexel;
+    vec2 b = vec2(1.2, -0.4) * shadowTexel;
+    return 0.25 * (texture(shadowMap, at + vec3(a, 0.0)) + texture(shadowMap, at - vec3(a, 0.0)) +
+                   texture(shadowMap, at + vec3(b, 0.0)) + texture(shadowMap, at - vec3(b, 0.0)));
+}
+
 void main() {
-    vec3 color = shaded.rgb + sunlit * texture(shadowMap, vec3(shadowPoint.xy, min(shadowPoint.z, 1.0)));
+    vec3 color = shaded.rgb + sunlit * Sunlight(shadowPoint);
     float nearGround = clamp(fromEye.y * groundRamp.x + groundRamp.y, 0.0, 1.0);
     color *= 1.0 - shadeFogDissolve.x * nearGround * nearGround;
 #ifdef DISSOLVING

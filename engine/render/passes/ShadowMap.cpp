@@ -66,6 +66,7 @@ void ShadowMap::Apply(const Gl::Program& program) const {
     program.Set("shadowMap", kTextureUnit);
     program.Set("shadowMatrix", _matrix);
     program.Set("shadowLift", kLift * _metresPerTexel);
+    program.Set("shadowTexel", 1.0F / kSide);
 }
 
 Mat4 ShadowMap::Fit(const StillBatch& scenery) {

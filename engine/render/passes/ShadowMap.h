@@ -14,7 +14,7 @@ public:
 
     /// Draws it again if the scenery has changed or the sun has moved. Leaves no target bound.
     void Update(StillBatch& scenery, bool sceneryChanged, const Lighting& lighting);
-    /// Sets `shadowMap`, `shadowMatrix` and `shadowLift` of the program in use.
+    /// Sets `shadowMap`, `shadowMatrix`, `shadowLift` and `shadowTexel` of the program in use.
     void Apply(const Gl::Program& program) const;
 
 private:

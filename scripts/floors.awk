@@ -1,5 +1,6 @@
-# Reports each #include that reaches up a floor or takes a wrapped library out of its folder.
-# `floors` lists the floors from the bottom up. Run by scripts/lint.
+# Reports each #include that reaches up a floor, up the order of the game's folders, or takes a wrapped library out of
+# its folder. `floors` lists the floors from the bottom up, and `gameFolders` the game's folders likewise, those that
+# stand side by side joined by "+". Run by scripts/lint.
 
 BEGIN {
     count = split(floors, names, " ")
@@ -8,6 +9,13 @@ BEGIN {
     height["tools"] = height["tests"] = height["benchmarks"] = count + 1
     # The fuzz targets take in what the whole application does, and its tests replay them.
     height["fuzz"] = height["app"]
+
+    # A folder of the game, below game/; a half's own name stands for the files at its root.
+    layers = split(gameFolders, layer, " ")
+    for (i = 1; i <= layers; i++) {
+        sides = split(layer[i], side, "+")
+        for (j = 1; j <= sides; j++) rank[side[j]] = i
+    }
 
     # A library's headers, and the folders of the engine that wrap it.
     wrappers["^SDL"] = "platform|render|ui"
@@ -37,6 +45,9 @@ function report(place, problem) {
     if ($0 ~ /include[ \t]*"/) {
         if (!(target in height) || header ~ /\.\.\//) report(place, header " is not named from the repository's root")
         else if (height[target] > height[floor]) report(place, floor " includes " header ", which is above it")
+        else if (own[1] == "game" && other[1] == "game") {
+            checkGameOrder(place, gameFolder(FILENAME), gameFolder(header), header)
+        }
         includes++
         includer[includes] = FILENAME
         included[includes] = header
@@ -47,6 +58,21 @@ function report(place, problem) {
             if (FILENAME ~ "^(tests/)?engine/(" wrappers[library] ")/") exposes[FILENAME] = header
             else report(place, header " belongs in engine/(" wrappers[library] ")")
         }
+    }
+}
+
+function gameFolder(file, steps) {
+    return split(file, steps, "/") < 4 ? steps[2] : steps[2] "/" steps[3]
+}
+
+function checkGameOrder(place, from, to, header) {
+    if (!(from in rank)) {
+        if (!(from in unplaced)) report(place, "game/" from " has no place in the order of the game's folders")
+        unplaced[from] = 1
+    } else if (!(to in rank)) {
+        report(place, header " is in game/" to ", which has no place in the order of the game's folders")
+    } else if (rank[to] > rank[from]) {
+        report(place, "game/" from " includes " header ", which is above it")
     }
 }
 

@@ -11,7 +11,6 @@
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Interface.h"
 #include "engine/ui/controls/Button.h"
-#include "game/level/Tags.h"
 #include "game/level/gun/WeaponManager.h"
 #include "game/level/loading/LevelManager.h"
 #include "game/level/loop/GameFlowStatusManager.h"
@@ -19,6 +18,7 @@
 #include "game/level/player/PlayerHealth.h"
 #include "game/level/zombies/Limb.h"
 #include "game/level/zombies/Zombie.h"
+#include "game/shared/Tags.h"
 
 namespace App::Playtest {
 

@@ -10,9 +10,9 @@
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Interface.h"
 #include "engine/ui/controls/Button.h"
-#include "game/level/Tags.h"
 #include "game/level/loop/GameManager.h"
 #include "game/level/zombies/Zombie.h"
+#include "game/shared/Tags.h"
 #include "tests/support/World.h"
 
 namespace Testing {

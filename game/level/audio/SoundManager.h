@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/scene/Component.h"
-#include "game/level/Instances.h"
 #include "game/level/audio/AudioEvent.h"
+#include "game/shared/Instances.h"
 
 namespace Tarnholt::AudioVibrationSystem::Manager {
 

@@ -2,7 +2,7 @@
 
 #include "engine/platform/Haptics.h"
 #include "engine/scene/Component.h"
-#include "game/level/Instances.h"
+#include "game/shared/Instances.h"
 
 namespace Tarnholt::AudioVibrationSystem::Manager {
 

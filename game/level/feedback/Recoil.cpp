@@ -3,7 +3,7 @@
 #include "engine/assets/Fields.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
-#include "game/level/Rotations.h"
+#include "game/shared/Rotations.h"
 
 namespace Game {
 namespace {

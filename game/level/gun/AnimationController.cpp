@@ -2,8 +2,8 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/assets/Fields.h"
-#include "game/level/Checks.h"
 #include "game/level/gun/WeaponManager.h"
+#include "game/shared/Checks.h"
 
 namespace Game {
 namespace {

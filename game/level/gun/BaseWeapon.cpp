@@ -3,9 +3,9 @@
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
 #include "engine/assets/Fields.h"
-#include "game/level/Checks.h"
-#include "game/level/Tags.h"
 #include "game/level/gun/AnimationController.h"
+#include "game/shared/Checks.h"
+#include "game/shared/Tags.h"
 
 namespace Game {
 namespace {

@@ -5,7 +5,6 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/platform/Input.h"
 #include "engine/render/particles/ParticleSystem.h"
-#include "game/level/Tags.h"
 #include "game/level/audio/SoundManager.h"
 #include "game/level/audio/VibrationManager.h"
 #include "game/level/feedback/Recoil.h"
@@ -20,6 +19,7 @@
 #include "game/level/props/Explosives.h"
 #include "game/level/zombies/Limb.h"
 #include "game/level/zombies/Zombie.h"
+#include "game/shared/Tags.h"
 
 namespace Game {
 namespace {

@@ -3,13 +3,13 @@
 #include "engine/assets/Fields.h"
 #include "engine/scene/Template.h"
 #include "engine/ui/text/Text.h"
-#include "game/level/Tags.h"
 #include "game/level/feedback/Recoil.h"
 #include "game/level/gun/AnimationController.h"
 #include "game/level/gun/BaseWeapon.h"
 #include "game/level/loop/GameManager.h"
 #include "game/progression/guns/WeaponTypeSO.h"
 #include "game/progression/stats/PlayerStatSummary.h"
+#include "game/shared/Tags.h"
 
 namespace Game {
 

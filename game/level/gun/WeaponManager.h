@@ -5,11 +5,11 @@
 
 #include "engine/physics/Physics.h"
 #include "engine/platform/Haptics.h"
-#include "game/level/Instances.h"
 #include "game/level/audio/AudioEvent.h"
 #include "game/level/channels/Channels.h"
 #include "game/level/gun/EffectPool.h"
 #include "game/level/stats/Stat.h"
+#include "game/shared/Instances.h"
 
 namespace Engine {
 class Text;

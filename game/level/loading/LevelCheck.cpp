@@ -4,15 +4,15 @@
 #include "engine/navigation/NavMeshAgent.h"
 #include "engine/navigation/NavMeshSurface.h"
 #include "engine/scene/Template.h"
-#include "game/level/Checks.h"
-#include "game/level/Rotations.h"
-#include "game/level/Tags.h"
 #include "game/level/loading/LevelManager.h"
 #include "game/level/loop/GameManager.h"
 #include "game/level/player/MouseLook.h"
 #include "game/level/zombies/SpawnPoint.h"
 #include "game/level/zombies/Zombie.h"
 #include "game/level/zombies/ZombiesSO.h"
+#include "game/shared/Checks.h"
+#include "game/shared/Rotations.h"
+#include "game/shared/Tags.h"
 
 namespace Game {
 namespace {

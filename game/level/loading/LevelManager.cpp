@@ -1,11 +1,11 @@
 #include "game/level/loading/LevelManager.h"
 
 #include "engine/assets/Fields.h"
-#include "game/level/Tags.h"
 #include "game/level/loading/LevelCheck.h"
 #include "game/level/player/CharacterMovement.h"
 #include "game/level/player/Looker.h"
 #include "game/level/zombies/SpawnPoint.h"
+#include "game/shared/Tags.h"
 
 namespace Game {
 

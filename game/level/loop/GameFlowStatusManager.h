@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/level/Instances.h"
 #include "game/level/channels/Channels.h"
+#include "game/shared/Instances.h"
 
 namespace Game {
 

@@ -4,7 +4,6 @@
 #include "engine/assets/Fields.h"
 #include "engine/core/Time.h"
 #include "engine/ui/text/Text.h"
-#include "game/level/Tags.h"
 #include "game/level/feedback/DynamicCrosshair.h"
 #include "game/level/gun/WeaponManager.h"
 #include "game/level/loading/LevelManager.h"
@@ -16,6 +15,7 @@
 #include "game/level/zombies/ZombiesSO.h"
 #include "game/progression/analytics/EventBusinessHandler.h"
 #include "game/progression/analytics/LevelEventBusiness.h"
+#include "game/shared/Tags.h"
 
 namespace Game {
 namespace {

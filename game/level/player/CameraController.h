@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/level/Instances.h"
+#include "game/shared/Instances.h"
 
 namespace Game {
 

@@ -1,8 +1,8 @@
 #include "game/level/player/CharacterMovement.h"
 
 #include "engine/navigation/NavMeshAgent.h"
-#include "game/level/Checks.h"
-#include "game/level/Tags.h"
+#include "game/shared/Checks.h"
+#include "game/shared/Tags.h"
 
 namespace Game {
 

@@ -2,8 +2,8 @@
 
 #include "engine/assets/Fields.h"
 #include "engine/core/Time.h"
-#include "game/level/Tags.h"
 #include "game/level/loop/GameManager.h"
+#include "game/shared/Tags.h"
 
 namespace Game {
 

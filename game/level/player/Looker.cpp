@@ -2,8 +2,8 @@
 
 #include "engine/assets/Fields.h"
 #include "engine/core/Time.h"
-#include "game/level/Rotations.h"
 #include "game/level/player/MouseLook.h"
+#include "game/shared/Rotations.h"
 
 namespace Game {
 

@@ -3,11 +3,11 @@
 #include "engine/assets/Fields.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Input.h"
-#include "game/level/Tags.h"
 #include "game/level/loading/LevelManager.h"
 #include "game/level/loop/GameFlowStatusManager.h"
 #include "game/level/loop/GameManager.h"
 #include "game/level/player/PlayerHealth.h"
+#include "game/shared/Tags.h"
 
 namespace Game {
 namespace {

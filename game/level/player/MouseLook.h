@@ -2,8 +2,8 @@
 
 #include <optional>
 
-#include "game/level/Instances.h"
 #include "game/level/channels/Channels.h"
+#include "game/shared/Instances.h"
 
 namespace Game {
 

@@ -3,8 +3,8 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
-#include "game/level/Checks.h"
 #include "game/level/loading/LevelManager.h"
+#include "game/shared/Checks.h"
 
 namespace Game::Debris {
 

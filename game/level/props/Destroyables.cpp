@@ -2,8 +2,8 @@
 
 #include "engine/assets/Fields.h"
 #include "engine/physics/Collider.h"
-#include "game/level/Checks.h"
-#include "game/level/Tags.h"
+#include "game/shared/Checks.h"
+#include "game/shared/Tags.h"
 
 namespace Game {
 

@@ -3,8 +3,8 @@
 #include "engine/assets/Fields.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/particles/ParticleSystem.h"
-#include "game/level/Checks.h"
-#include "game/level/Tags.h"
+#include "game/shared/Checks.h"
+#include "game/shared/Tags.h"
 
 namespace Game {
 

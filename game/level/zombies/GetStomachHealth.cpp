@@ -1,9 +1,9 @@
 #include "game/level/zombies/GetStomachHealth.h"
 
 #include "engine/assets/Fields.h"
-#include "game/level/Checks.h"
-#include "game/level/Tags.h"
 #include "game/level/zombies/ExplosionLimb.h"
+#include "game/shared/Checks.h"
+#include "game/shared/Tags.h"
 
 namespace Game {
 

@@ -6,12 +6,12 @@
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene/Template.h"
-#include "game/level/Checks.h"
-#include "game/level/Tags.h"
 #include "game/level/props/Debris.h"
 #include "game/level/zombies/GetStomachHealth.h"
 #include "game/level/zombies/HealthScaling.h"
 #include "game/level/zombies/Zombie.h"
+#include "game/shared/Checks.h"
+#include "game/shared/Tags.h"
 
 namespace Game {
 namespace {

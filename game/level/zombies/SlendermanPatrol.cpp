@@ -4,8 +4,8 @@
 #include "engine/assets/Fields.h"
 #include "engine/core/Time.h"
 #include "engine/navigation/NavMeshAgent.h"
-#include "game/level/Tags.h"
 #include "game/level/zombies/ZombieAnimation.h"
+#include "game/shared/Tags.h"
 
 namespace Game {
 

@@ -4,12 +4,12 @@
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/scene/Template.h"
-#include "game/level/Tags.h"
 #include "game/level/loading/LevelManager.h"
 #include "game/level/loop/GameManager.h"
 #include "game/level/player/CharacterMovement.h"
 #include "game/level/zombies/Zombie.h"
 #include "game/level/zombies/ZombiesSO.h"
+#include "game/shared/Tags.h"
 
 namespace Game {
 

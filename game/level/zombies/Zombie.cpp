@@ -8,8 +8,6 @@
 #include "engine/navigation/NavMeshAgent.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/ui/text/Text.h"
-#include "game/level/Checks.h"
-#include "game/level/Tags.h"
 #include "game/level/audio/SoundManager.h"
 #include "game/level/configs/EachLevelEnemyHealthMultiplierConfig.h"
 #include "game/level/feedback/DynamicCrosshair.h"
@@ -27,6 +25,8 @@
 #include "game/level/zombies/ZombieAnimation.h"
 #include "game/level/zombies/ZombieDissolvingControler.h"
 #include "game/progression/arrows/Target.h"
+#include "game/shared/Checks.h"
+#include "game/shared/Tags.h"
 
 namespace Game {
 namespace {

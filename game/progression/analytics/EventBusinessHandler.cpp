@@ -1,11 +1,11 @@
 #include "game/progression/analytics/EventBusinessHandler.h"
 
 #include "engine/assets/Fields.h"
-#include "game/level/Instances.h"
 #include "game/progression/analytics/AvailableCurrencyEventBusiness.h"
 #include "game/progression/analytics/LevelActionEventBusiness.h"
 #include "game/progression/analytics/LevelEventBusiness.h"
 #include "game/progression/analytics/ShopEventBusiness.h"
+#include "game/shared/Instances.h"
 
 namespace Tarnholt::Integration::EventBusiness {
 

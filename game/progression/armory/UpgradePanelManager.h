@@ -4,9 +4,9 @@
 
 #include "engine/platform/Haptics.h"
 #include "engine/scene/Component.h"
-#include "game/level/Instances.h"
 #include "game/level/channels/Channels.h"
 #include "game/progression/armory/UpgradeQuote.h"
+#include "game/shared/Instances.h"
 
 namespace Game {
 

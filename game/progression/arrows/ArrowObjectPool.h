@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "game/level/Instances.h"
+#include "game/shared/Instances.h"
 
 namespace Engine {
 class Template;

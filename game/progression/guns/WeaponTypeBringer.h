@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "engine/scene/Component.h"
-#include "game/level/Instances.h"
 #include "game/level/channels/Channels.h"
+#include "game/shared/Instances.h"
 
 namespace Game {
 

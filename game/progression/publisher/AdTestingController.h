@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/scene/Component.h"
-#include "game/level/Instances.h"
+#include "game/shared/Instances.h"
 
 namespace Game {
 

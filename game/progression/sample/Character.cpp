@@ -4,8 +4,8 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Runtime.h"
 #include "engine/platform/Input.h"
-#include "game/level/Instances.h"
 #include "game/progression/sample/characterMovement.h"
+#include "game/shared/Instances.h"
 
 namespace Game {
 

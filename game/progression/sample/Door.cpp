@@ -6,7 +6,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/platform/Input.h"
 #include "engine/ui/text/Text.h"
-#include "game/level/Tags.h"
+#include "game/shared/Tags.h"
 
 namespace Game {
 

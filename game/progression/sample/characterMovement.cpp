@@ -13,8 +13,8 @@
 #include "engine/physics/PhysicsMaterial.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/platform/Input.h"
-#include "game/level/Checks.h"
 #include "game/progression/sample/scPreventClimbing.h"
+#include "game/shared/Checks.h"
 
 namespace Game {
 namespace {

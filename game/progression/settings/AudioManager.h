@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "engine/scene/Component.h"
-#include "game/level/Instances.h"
+#include "game/shared/Instances.h"
 
 namespace Engine {
 class AudioSource;

@@ -10,7 +10,6 @@
 #include "engine/platform/Input.h"
 #include "engine/scene/Scenes.h"
 #include "game/level/LevelRegistration.h"
-#include "game/level/Tags.h"
 #include "game/level/gun/WeaponManager.h"
 #include "game/level/loading/LevelController.h"
 #include "game/level/loop/GameManager.h"
@@ -23,6 +22,7 @@
 #include "game/progression/ProgressionRegistration.h"
 #include "game/progression/guns/WeaponTypeSO.h"
 #include "game/progression/stats/PlayerStatSummary.h"
+#include "game/shared/Tags.h"
 #include "tests/support/World.h"
 
 namespace Testing {

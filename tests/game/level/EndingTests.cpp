@@ -73,7 +73,7 @@ TEST_F(Ending, TheBarLeadsToAnOfferAndThenBeginsAgain) {
     Tap("ClaimButton");
     WaitFor("NewGunVideoButton");
     EXPECT_EQ(TextOf("Prize Name"), "SUBMACHINE GUN");
-    EXPECT_EQ(TextOf("Prize Stats/Row 1/Value"), Engine::ToText(DamageAt("SubmachineGun", -1)));
+    EXPECT_EQ(TextOf("Prize Stats/Row 1/Value"), Engine::ToText(DamageAt("SubmachineGun", 0)));
     Tap("NewGunVideoButton");
     videos.at(0).abort();
     world.Run(3);

@@ -27,10 +27,10 @@ void CompleteExecuterManager::Begin() {
     _onLevelComplete->RaiseEvent();
 
     const int levelIndex = _onLevelIndexRequested->RaiseEvent();
-    const auto analytics = Analytics::EventBusinessHandler::Instance();
-    analytics->LevelEventBusiness()->LevelComplete(levelIndex, static_cast<int>(_levelCompletionTime));
+    const auto analytics = Analytics::EventBusinessHandler::InstanceOrWarn("the level's completion");
+    if (analytics) analytics->LevelEventBusiness()->LevelComplete(levelIndex, static_cast<int>(_levelCompletionTime));
     StoptLevelTimer();
-    analytics->AvailableCurrencyEventBusiness()->OnLevelBusinessTriggered(levelIndex);
+    if (analytics) analytics->AvailableCurrencyEventBusiness()->OnLevelBusinessTriggered(levelIndex);
 }
 
 }  // namespace Game

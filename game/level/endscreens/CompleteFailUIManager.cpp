@@ -58,8 +58,9 @@ void CompleteFailUIManager::NextLevel() {
 void CompleteFailUIManager::Retry() {
     if (!BeginLeaving()) return;
     _levelController->OnLevelRestart();
-    Game::Analytics::EventBusinessHandler::Instance()->LevelEventBusiness()->LevelRestart(
-        _onLevelIndexRequested->RaiseEvent());
+    if (const auto analytics = Game::Analytics::EventBusinessHandler::InstanceOrWarn("the restart")) {
+        analytics->LevelEventBusiness()->LevelRestart(_onLevelIndexRequested->RaiseEvent());
+    }
 }
 
 void CompleteFailUIManager::ResetUI() {

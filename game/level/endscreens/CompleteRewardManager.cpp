@@ -71,8 +71,9 @@ void CompleteRewardManager::AddCurrencyWithRewarded() {
 void CompleteRewardManager::Claim(int multiplier, std::string_view reportedAs) {
     _isClicked = true;
     _onAddToCurrencyValue->RaiseEvent(_currency, multiplier * kCurrencyValue);
-    Game::Analytics::EventBusinessHandler::Instance()->LevelActionEventBusiness()->TriggerLevelWinAction(
-        _levelIndexRequested->RaiseEvent(), reportedAs);
+    if (const auto analytics = Game::Analytics::EventBusinessHandler::InstanceOrWarn("the claim")) {
+        analytics->LevelActionEventBusiness()->TriggerLevelWinAction(_levelIndexRequested->RaiseEvent(), reportedAs);
+    }
     _rewardText->SetText("+" + std::to_string(multiplier * kCurrencyValue));
     _onClaimed();
     TriggerParticle();

@@ -1,6 +1,9 @@
 #include "game/progression/analytics/EventBusinessHandler.h"
 
+#include <fmt/format.h>
+
 #include "engine/assets/Fields.h"
+#include "engine/core/Log.h"
 #include "game/progression/analytics/AvailableCurrencyEventBusiness.h"
 #include "game/progression/analytics/LevelActionEventBusiness.h"
 #include "game/progression/analytics/LevelEventBusiness.h"
@@ -22,6 +25,12 @@ void EventBusinessHandler::Describe(Engine::Fields<EventBusinessHandler>& fields
 
 Engine::Ref<EventBusinessHandler> EventBusinessHandler::Instance() {
     return Game::InstanceOf<EventBusinessHandler>();
+}
+
+Engine::Ref<EventBusinessHandler> EventBusinessHandler::InstanceOrWarn(std::string_view unsent) {
+    const auto handler = Instance();
+    if (!handler) Engine::LogWarning(fmt::format("No analytics handler: {} is not sent", unsent));
+    return handler;
 }
 
 void EventBusinessHandler::OnCreate() {

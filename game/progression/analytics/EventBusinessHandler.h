@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "engine/scene/Component.h"
 
 namespace Tarnholt::Integration::EventBusiness {
@@ -17,6 +19,8 @@ class EventBusinessHandler : public Engine::Component {
 public:
     static void Describe(Engine::Fields<EventBusinessHandler>& fields);
     static Engine::Ref<EventBusinessHandler> Instance();
+    /// The handler, or none with a warning that `unsent` goes unreported: a scene without one still plays on.
+    static Engine::Ref<EventBusinessHandler> InstanceOrWarn(std::string_view unsent);
 
     auto LevelEventBusiness() const { return _levelEventBusiness; }
     auto LevelActionEventBusiness() const { return _levelActionEventBusiness; }

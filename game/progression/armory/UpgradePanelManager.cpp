@@ -93,7 +93,9 @@ void UpgradePanelManager::PanelOpen() {
     if (!summary || !summary->weaponUpgrade->bought) _currentSelectedWeaponType = _initialSelectedWeaponType;
     UpdateUpgradePanelUI();
     _onShopPanelStatus->RaiseEvent(true);
-    Analytics::EventBusinessHandler::Instance()->ShopEventBusiness()->ShopVisit();
+    if (const auto analytics = Analytics::EventBusinessHandler::InstanceOrWarn("the visit")) {
+        analytics->ShopEventBusiness()->ShopVisit();
+    }
 }
 
 void UpgradePanelManager::PanelClose() {

@@ -60,8 +60,10 @@ void WeaponUpgradeController::OnWeaponBought(Channels::Gun weaponType, bool /*ne
     _onSave->RaiseEvent();
     if (!sendEvent) return;
 
-    Analytics::EventBusinessHandler::Instance()->ShopItemEventBusiness()->ShopItemPurchase(
-        _onLevelIndexRequested->RaiseEvent(), weaponType->Name(), kVideosForAGun, kVideosForAGun, isBoughtWithRewarded);
+    const auto analytics = Analytics::EventBusinessHandler::InstanceOrWarn("the purchase");
+    if (!analytics) return;
+    analytics->ShopItemEventBusiness()->ShopItemPurchase(_onLevelIndexRequested->RaiseEvent(), weaponType->Name(),
+                                                         kVideosForAGun, kVideosForAGun, isBoughtWithRewarded);
 }
 
 void WeaponUpgradeController::OnWeaponUpgraded(Channels::Gun weaponType, bool /*needSound*/, bool sendEvent,
@@ -71,7 +73,9 @@ void WeaponUpgradeController::OnWeaponUpgraded(Channels::Gun weaponType, bool /*
     _onSave->RaiseEvent();
     if (!sendEvent) return;
 
-    const auto events = Analytics::EventBusinessHandler::Instance()->ShopItemEventBusiness();
+    const auto analytics = Analytics::EventBusinessHandler::InstanceOrWarn("the upgrade");
+    if (!analytics) return;
+    const auto events = analytics->ShopItemEventBusiness();
     events->ShopItemUpgrade(_onLevelIndexRequested->RaiseEvent(), weaponType->Name(), record->upgradeLevel,
                             isUpgradeWithRewarded, place);
     events->ShopItemUpgradeTotal(weaponType->Name(), record->upgradeLevel, record->boughtRewardedCount,

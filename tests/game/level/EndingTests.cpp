@@ -2,6 +2,7 @@
 #include "engine/ui/controls/Slider.h"
 #include "game/level/completion/CompleteExecuterManager.h"
 #include "game/level/reward/RewardedMultiplier.h"
+#include "game/progression/analytics/EventBusinessHandler.h"
 #include "game/progression/unlock/WeaponProgressManager.h"
 #include "tests/game/progression/ShellWorld.h"
 
@@ -257,6 +258,39 @@ TEST_F(Ending, DeathOpensOneScreenAndARetryRestartsOnce) {
 
     Win();
     EXPECT_TRUE(CanTap("ClaimButton"));
+}
+
+TEST_F(Ending, WithoutAnAnalyticsHandlerEachEventIsSkippedWithAWarningAndTheGameGoesOn) {
+    Launch();
+    Find<Tarnholt::Integration::EventBusiness::EventBusinessHandler>()->Destroy();
+    world.Step();
+    const int cash = Cash();
+    Win();
+    Tap("ClaimButton");
+    WaitForMenu();
+    EXPECT_EQ(Cash(), cash + 1000);
+    EXPECT_EQ(LevelIndex(), 1);
+
+    // The tutorial of this level has the upgrade made first.
+    Tap("MenuUpgradeButton");
+    EXPECT_EQ(Record("Pistol").upgradeLevel, 0);
+    Tap("ArmoryButton");
+    EXPECT_TRUE(Shown("Armory Panel"));
+    Tap("ArmoryCloseButton");
+    Tap("TapToPlayButton");
+    Raise("Player#Dead");
+    Tap("RetryButton");
+    WaitForMenu();
+    EXPECT_EQ(LevelIndex(), 1);
+
+    std::vector<std::string> unsent;
+    for (const std::string& line : world.Lines(Engine::LogKind::Warning)) {
+        if (line.find("No analytics handler") != std::string::npos) unsent.push_back(line);
+    }
+    EXPECT_THAT(unsent, ElementsAre(testing::HasSubstr("the level's completion"), testing::HasSubstr("the claim"),
+                                    testing::HasSubstr("the upgrade"), testing::HasSubstr("the visit"),
+                                    testing::HasSubstr("the restart")));
+    EXPECT_THAT(world.Lines(Engine::LogKind::Exception), testing::IsEmpty());
 }
 
 TEST(RewardDial, ABoundaryBelongsToTheOuterZone) {

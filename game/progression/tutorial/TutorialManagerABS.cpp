@@ -43,24 +43,28 @@ void TutorialManagerABS::CheckTutorialNeeding() {
 }
 
 void TutorialManagerABS::StartCommands() {
-    _tutorialParent->SetActive(true);
-    _handOBJ->SetActive(true);
+    ShowOverlay(true);
     CurrentCommand().Execute();
     _isCompleted = false;
 }
 
 void TutorialManagerABS::MoveNextCommand() {
-    const int next = _currentCommandIndex + 1;
-    if (next >= std::ssize(_tutorialCommands) || !_tutorialCommands[next]->CanBePressed()) return EndCommands();
-    _currentCommandIndex = next;
-    CurrentCommand().Execute();
+    if (_currentCommandIndex + 1 >= std::ssize(_tutorialCommands)) return EndCommands();
+    ++_currentCommandIndex;
+    if (CurrentCommand().CanBePressed()) return CurrentCommand().Execute();
+    // The step waits for the next time the menu is ready, and the steps after it with it.
+    ShowOverlay(false);
 }
 
 void TutorialManagerABS::EndCommands() {
-    _tutorialParent->SetActive(false);
-    _handOBJ->SetActive(false);
+    ShowOverlay(false);
     _isCompleted = true;
     _onSave->RaiseEvent();
+}
+
+void TutorialManagerABS::ShowOverlay(bool shown) const {
+    _tutorialParent->SetActive(shown);
+    _handOBJ->SetActive(shown);
 }
 
 void TutorialManagerABS::TransformObjectToTutorial(Engine::SceneObject& go) const {

@@ -12,7 +12,8 @@ class TutorialCommand;
 
 /// Leads the player through a list of buttons, once. Each in turn is lifted above an overlay that covers all else.
 ///
-/// The overlay offers no other way on, so it is never shown for a button that cannot be pressed.
+/// The overlay offers no other way on, so it is never shown for a button that cannot be pressed: such a step waits for
+/// the next time the menu is ready, and the tutorial is complete only once its last step has been pressed.
 class TutorialManagerABS : public Engine::Component, public Tarnholt::SaveSystem::ISaveable {
 public:
     static void Describe(Engine::Fields<TutorialManagerABS>& fields);
@@ -33,6 +34,7 @@ private:
     void OnStart() override;
     void Check(const Engine::Reader& reader) override;
     void CheckTutorialNeeding();
+    void ShowOverlay(bool shown) const;
     TutorialCommand& CurrentCommand() const { return *_tutorialCommands.at(_currentCommandIndex); }
 
     bool _isCompleted = false;

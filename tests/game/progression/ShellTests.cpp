@@ -7,6 +7,7 @@
 #include "engine/ui/graphics/Sprite.h"
 #include "game/progression/analytics/AvailableCurrencyEventBusiness.h"
 #include "game/progression/settings/SettingsManager.h"
+#include "game/progression/tutorial/TutorialManagerABS.h"
 #include "tests/game/progression/ShellWorld.h"
 
 namespace Testing {
@@ -129,6 +130,65 @@ TEST_F(Shell, TheTutorialDoesNotTrapAPlayerWhoIsPoorAndOffline) {
     EXPECT_TRUE(CanTap("TapToPlayButton"));
     EXPECT_TRUE(Shown("MenuUpgradeVideoButton"));
     EXPECT_FALSE(Object("MenuUpgradeVideoButton")->GetComponent<Engine::Button>()->Interactable());
+}
+
+TEST_F(Shell, AStepThatCannotBePressedWaitsForTheNextMenuAndTheLaterStepsWithIt) {
+    Launch();
+    const auto lesson = world.Spawn(R"({
+        "name": "Lesson",
+        "components": {
+            "Canvas": { "sortOrder": 50 },
+            "WeaponUpgradeTutorialManager": {
+                "_tutorialParent": "Lesson Spotlight", "_handOBJ": "Lesson Hand", "_tutorialLevelIndex": 0,
+                "_tutorialCommands": ["Home 1/LessonFirst", "Home 2/LessonSecond", "Home 3/LessonThird"],
+                "_onTapToPlayReadyToClick": "channels/Level#TapToPlayReady",
+                "_levelIndexRequested": "channels/Level#IndexRequest", "_onSave": "channels/Save#Save"
+            }
+        },
+        "children": [
+            { "name": "Lesson Spotlight", "active": false, "components": { "Rect": { "size": [600, 200] } } },
+            { "name": "Lesson Hand", "active": false, "components": { "Rect": { "size": [100, 100] } } },
+            { "name": "Home 1", "components": { "Rect": { "position": [0, 300], "size": [600, 200] } }, "children": [
+                { "template": "ui/Button", "name": "LessonFirst", "components": { "TutorialCommand": { "_tutorialButton": "." } } } ] },
+            { "name": "Home 2", "components": { "Rect": { "position": [0, -300], "size": [600, 200] } }, "children": [
+                { "template": "ui/Button", "name": "LessonSecond", "components": { "TutorialCommand": { "_tutorialButton": "." } } } ] },
+            { "name": "Home 3", "components": { "Rect": { "position": [0, -600], "size": [600, 200] } }, "children": [
+                { "template": "ui/Button", "name": "LessonThird", "components": { "TutorialCommand": { "_tutorialButton": "." } } } ] }
+        ]
+    })");
+    const auto tutorial = lesson->GetComponent<Game::WeaponUpgradeTutorialManager>();
+    const auto second = Object("LessonSecond")->GetComponent<Engine::Button>();
+    second->SetInteractable(false);
+    int saves = 0;
+    Channel<Game::Channels::VoidEventChannelSO>("Save#Save").Subscribe([&] { ++saves; });
+    const auto menuReady = [this] {
+        Raise("Level#TapToPlayReady");
+        world.Step(2);
+    };
+
+    menuReady();
+    ASSERT_TRUE(Shown("Lesson Spotlight"));
+    EXPECT_EQ(Object("LessonFirst")->Parent()->Name(), "Lesson Spotlight");
+    Tap("LessonFirst");
+    EXPECT_FALSE(Shown("Lesson Spotlight") || Shown("Lesson Hand"));
+    EXPECT_EQ(Object("LessonFirst")->Parent()->Name(), "Home 1");
+    EXPECT_EQ(tutorial->CaptureState(), Engine::Value(false));
+    EXPECT_EQ(saves, 0);
+
+    menuReady();
+    EXPECT_FALSE(Shown("Lesson Spotlight"));
+    second->SetInteractable(true);
+    menuReady();
+    ASSERT_TRUE(Shown("Lesson Spotlight"));
+    EXPECT_EQ(Object("LessonSecond")->Parent()->Name(), "Lesson Spotlight");
+    Tap("LessonSecond");
+    EXPECT_EQ(Object("LessonThird")->Parent()->Name(), "Lesson Spotlight");
+    Tap("LessonThird");
+    EXPECT_FALSE(Shown("Lesson Spotlight"));
+    EXPECT_EQ(tutorial->CaptureState(), Engine::Value(true));
+    EXPECT_EQ(saves, 1);
+    menuReady();
+    EXPECT_FALSE(Shown("Lesson Spotlight"));
 }
 
 TEST_F(Shell, NoButtonLiesUnderTheBanner) {

@@ -91,6 +91,8 @@ TEST_F(Shell, NothingCanBeTappedFromAFadeOutUntilTheFadeInIsDone) {
     const auto fade = Engine::LoadAsset<Game::Channels::FadeChannelSO>("channels/Level#Fade");
 
     fade->FadeOut(0.5F);
+    world.Step();
+    EXPECT_FALSE(CanTap("SettingsButton")) << "from its first frame";
     world.Run(0.4);
     fade->FadeIn(0.1F);
     world.Run(0.7);

@@ -17,10 +17,12 @@ void UpgradePanelButtonManager::Describe(Engine::Fields<UpgradePanelButtonManage
 }
 
 void UpgradePanelButtonManager::InitializeButtonStatus(std::shared_ptr<WeaponShopSummary> weaponShopSummary,
-                                                       Channels::CurrencyKind currencyTypeSO, int nextUpgradeCost) {
+                                                       Channels::CurrencyKind currencyTypeSO, int nextUpgradeCost,
+                                                       int buyCost) {
     _currentWeaponShopSummary = std::move(weaponShopSummary);
     _currencyTypeSO = currencyTypeSO;
     _nextUpgradeCost = nextUpgradeCost;
+    _buyCost = buyCost;
     UpdateButtonStatus();
 }
 

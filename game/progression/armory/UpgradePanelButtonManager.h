@@ -13,9 +13,11 @@ class UpgradePanelButtonManager : public Engine::Component {
 public:
     static void Describe(Engine::Fields<UpgradePanelButtonManager>& fields);
 
-    /// Takes the armory's selected gun, and shows its button.
+    /// Takes the armory's selected gun with its two costs, and shows its button.
     void InitializeButtonStatus(std::shared_ptr<WeaponShopSummary> weaponShopSummary,
-                                Channels::CurrencyKind currencyTypeSO, int nextUpgradeCost);
+                                Channels::CurrencyKind currencyTypeSO, int nextUpgradeCost, int buyCost);
+    /// What the selected gun costs to buy; no button of the armory's rule asks for it.
+    int BuyCost() const { return _buyCost; }
     void UpdateButtonStatus() const;
     void ShowButtons(bool showBuyButton, bool showBuyButtonRewarded, bool showUpgradeButton,
                      bool showUpgradeButtonRewarded) const;
@@ -35,6 +37,7 @@ private:
     std::shared_ptr<WeaponShopSummary> _currentWeaponShopSummary;
     Channels::CurrencyKind _currencyTypeSO;
     int _nextUpgradeCost = 0;
+    int _buyCost = 0;
 };
 
 }  // namespace Game

@@ -111,10 +111,11 @@ void UpgradePanelManager::UpdateUpgradePanelUI() {
     const PricingData* buy = _onWeaponBuyPricingDataRequested->RaiseEvent(gun);
     const PricingData upgrade = _quote.For(_onWeaponNextUpgradePricingDataRequested->RaiseEvent(gun), buy);
 
-    _upgradePanelCurrentWeaponHandler->UpdatePanel(gun, upgrade.price, buy ? buy->price : UpgradeQuote::kNoCost);
+    const int buyCost = buy ? buy->price : UpgradeQuote::kNoCost;
+    _upgradePanelCurrentWeaponHandler->UpdatePanel(gun, upgrade.price, buyCost);
     _upgradePanelWeaponListManager->UpdatePanel();
     _upgradePanelButtonManager->InitializeButtonStatus(_onWeaponShopSummaryRequested->RaiseEvent(gun),
-                                                       upgrade.currencyType, upgrade.price);
+                                                       upgrade.currencyType, upgrade.price, buyCost);
     _mainMenuUpgradePanelManager->UpdateMainMenuUpgradePanelUI();
 }
 

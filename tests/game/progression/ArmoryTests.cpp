@@ -1,5 +1,6 @@
 #include "engine/ui/AnchoredRect.h"
 #include "engine/ui/graphics/Image.h"
+#include "game/progression/armory/UpgradePanelButtonManager.h"
 #include "game/progression/bars/SlideBar.h"
 #include "game/progression/bars/StatTextBarController.h"
 #include "tests/game/progression/ShellWorld.h"
@@ -111,6 +112,10 @@ TEST_F(Armory, AGunIsLockedThenNewThenBoughtForAVideoAndSwappedByItsCard) {
     EXPECT_FALSE(Shown("RevolverCard/New Sign"));
     EXPECT_THAT(Actions(), ElementsAre("ArmoryBuyVideoButton"));
     EXPECT_EQ(MainGun(), "Pistol");
+    const int buyPrice = Channel<Game::Channels::PricingDataReturnWeaponTypeEventChanelSO>("Armory#BuyPriceRequest")
+                             .Raise(GunNamed("Revolver"))
+                             ->price;
+    EXPECT_EQ(Find<Game::UpgradePanelButtonManager>()->BuyCost(), buyPrice);
 
     Tap("ArmoryBuyVideoButton");
     EXPECT_EQ(videos.at(0).placement, "Rewarded_Store_Weapon");

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <limits>
 #include <stdexcept>
+#include <string>
 #include <vector>
 
 #include "engine/core/Callback.h"
@@ -45,6 +46,9 @@ public:
             _hooks.onDiscard(*object);
         }
     }
+
+    /// How many objects wait to be reused.
+    std::string ToString() const { return "ObjectPool (" + std::to_string(_free.size()) + " free)"; }
 
     void Clear() {
         for (const Ref<T>& object : std::exchange(_free, {})) {

@@ -1,6 +1,7 @@
 #include "game/progression/bars/StatLevelOutController.h"
 
 #include "engine/assets/Fields.h"
+#include "engine/core/Format.h"
 #include "engine/core/Log.h"
 #include "engine/core/ObjectPool.h"
 #include "game/progression/bars/SlideBar.h"
@@ -50,6 +51,7 @@ void StatLevelOutController::CheckTotalBarCount(int totalUpgradeCount) {
         const Engine::Ref<SlideBar> bar = _pool->Get();
         bar->Owner().SetParent(_statLevelPutParent, Engine::KeepPose::Local);
         _statLevelBars.push_back(bar);
+        OnBarTaken(*_pool);
     }
 }
 
@@ -65,6 +67,10 @@ bool StatLevelOutController::FindPool() {
         if (!_pool) Engine::LogError("SlideBarPool could not be found!");
     }
     return _pool != nullptr;
+}
+
+void MainMenuStatLevelOutController::OnBarTaken(const Engine::ObjectPool<SlideBar>& pool) const {
+    Engine::LogInfo(Engine::ToText(pool));
 }
 
 }  // namespace Game

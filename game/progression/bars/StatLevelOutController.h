@@ -23,6 +23,10 @@ public:
     /// The place of the last lit bar; -1 when none is lit.
     static int CheckUpgradeCount(const WeaponUpgrade& weaponUpgrade, const WeaponTypeSO& weaponType);
 
+protected:
+    /// Told of each bar that the row takes from the pool.
+    virtual void OnBarTaken(const Engine::ObjectPool<SlideBar>& /*pool*/) const {}
+
 private:
     /// Takes bars from the pool, or gives them back, until the row has so many.
     void CheckTotalBarCount(int totalUpgradeCount);
@@ -44,6 +48,9 @@ class MainMenuStatLevelOutController : public StatLevelOutController {
 public:
     void UpdateMainMenuStatLevelBars(const Channels::Gun& weaponType) { UpdateStatLevelBars(weaponType); }
     void ClearAllMainMenuStatLevlBar() { ClearAllStatLevlBar(); }
+
+private:
+    void OnBarTaken(const Engine::ObjectPool<SlideBar>& pool) const override;
 };
 
 }  // namespace Game

@@ -160,6 +160,15 @@ TEST_F(Armory, TheStripComesToRestOnTheNearestCard) {
     EXPECT_FALSE(Shown("ArmoryNextButton"));
 }
 
+TEST_F(Armory, OnlyTheMenusRowLogsItsPoolForEachBarItTakes) {
+    Launch();
+    const int menuBars = GunNamed("Pistol")->maxUpgradeForStar;
+    EXPECT_EQ(world.Count(Engine::LogKind::Info, "ObjectPool ("), menuBars);
+    Tap("ArmoryButton");
+    EXPECT_EQ(std::ssize(Bars()), menuBars);
+    EXPECT_EQ(world.Count(Engine::LogKind::Info, "ObjectPool ("), menuBars);
+}
+
 TEST_F(Armory, TheAssetCheckRejectsAGunThatTheViewsCannotShow) {
     EXPECT_THAT(ProblemsWith("managers/Guns", R"("armory/tables/Shotgun#Prices",)", ""),
                 HasSubstr("armory/Shotgun has no price table"));

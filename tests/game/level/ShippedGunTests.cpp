@@ -86,5 +86,32 @@ INSTANTIATE_TEST_SUITE_P(All, ShippedGun,
                          testing::Values("Pistol", "Revolver", "SubmachineGun", "Shotgun", "AssaultRifle", "Rifle"),
                          [](const auto& gun) { return gun.param; });
 
+/// A gun that is loaded shell by shell, for as long as its animator's reload flags stay set.
+class ShippedTube : public ShippedGun {};
+
+TEST_P(ShippedTube, LoadsNoShellIntoAFullMagazine) {
+    const Engine::Ref<Engine::SceneObject> shell = fight.gun->currentWeapon->Owner().Find("Shell");
+    ASSERT_TRUE(shell);
+    fight.gun->currentAmmo = 2;
+    fight.gun->StartReload();
+    ASSERT_TRUE(fight.RunUntil([&] { return State() == "Reload"; }, 1));
+    int shown = 0;
+    bool wasShown = false;
+    ASSERT_TRUE(fight.RunUntil(
+        [&] {
+            shown += shell->IsActive() && !wasShown;
+            wasShown = shell->IsActive();
+            return State() == "Idle";
+        },
+        3));
+    EXPECT_EQ(fight.gun->currentAmmo, Fight::kCapacity);
+    EXPECT_EQ(shown, Fight::kCapacity - 2);
+    fight.Run(1);
+    EXPECT_EQ(State(), "Idle");
+    EXPECT_FALSE(shell->IsActive());
+}
+
+INSTANTIATE_TEST_SUITE_P(Shotgun, ShippedTube, testing::Values("Shotgun"), [](const auto& gun) { return gun.param; });
+
 }  // namespace
 }  // namespace Testing

@@ -37,14 +37,13 @@ void RewardedMultiplierUIController::TextValuesAnimation(float rotation) {
 }
 
 void RewardedMultiplierUIController::TextUIChangerDependOnMultiplier(const Label& currentText) {
-    if (currentText == _enlarged) return;
-    if (_enlarged) Engine::Tween::Scale(*_enlarged, 1, kScaleSeconds);
-    _enlarged = currentText;
-    Engine::Tween::Scale(*_enlarged, kEnlargedScale, kScaleSeconds);
+    // Anew at every frame: the youngest tween of a label drives it, so each one heads for where it belongs now.
+    for (const Label& label : _rewardedValuesTexts) {
+        Engine::Tween::Scale(*label, label == currentText ? kEnlargedScale : 1, kScaleSeconds);
+    }
 }
 
 void RewardedMultiplierUIController::ResetUI() {
-    _enlarged = nullptr;
     for (const Label& label : _rewardedValuesTexts) {
         Engine::Tween::KillAll(*label);
         label->SetLocalScale(Engine::Vec3(1));

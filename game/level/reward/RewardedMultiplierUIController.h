@@ -35,7 +35,6 @@ private:
     Label LabelAt(float rotation) const;
 
     std::vector<Label> _rewardedValuesTexts;
-    Label _enlarged;
 };
 
 }  // namespace Game

@@ -54,6 +54,14 @@ TEST_F(Ending, AWatchedVideoPaysTheZoneShownAtTheTapAndAnAbortedOneNothing) {
     videos.at(1).watch();
     EXPECT_EQ(Cash(), 6000);
     EXPECT_THAT(Events("level_win_action"), ElementsAre(R"({"level_index":"1","claim_rewarded":"claimx2"})"));
+
+    world.Run(1);
+    std::vector<std::string> enlarged;
+    for (const char* label : {"Zone 75", "Zone -75", "Zone 52", "Zone -52", "Zone 27", "Zone -27", "Zone 0"}) {
+        const float scale = Object(label)->LocalScale().x;
+        if (scale != 1) enlarged.push_back(fmt::format("{} {}", label, scale));
+    }
+    EXPECT_THAT(enlarged, ElementsAre(testing::AnyOf("Zone 27 1.5", "Zone -27 1.5")));
 }
 
 TEST_F(Ending, AfterEverySecondLevelAVideoDoublesWithoutTheDial) {

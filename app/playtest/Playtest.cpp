@@ -23,7 +23,6 @@
 #include "engine/render/Drawing.h"
 #include "engine/scene/Application.h"
 #include "engine/scene/Scenes.h"
-#include "game/level/channels/Channels.h"
 #include "game/level/loading/LevelManager.h"
 #include "game/level/loop/GameManager.h"
 #include "game/level/player/PlayerHealth.h"
@@ -32,6 +31,7 @@
 #include "game/progression/guns/WeaponTypeSO.h"
 #include "game/progression/guns/WeaponUpgrade.h"
 #include "game/shared/Tags.h"
+#include "game/shared/channels/Channels.h"
 
 namespace App::Playtest {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/level/boot/ILoadCommand.h"
-#include "game/level/channels/Channels.h"
+#include "game/shared/channels/Channels.h"
 
 namespace Engine {
 class SceneAsset;

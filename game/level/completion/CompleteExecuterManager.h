@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/level/channels/Channels.h"
 #include "game/level/completion/StepRunner.h"
+#include "game/shared/channels/Channels.h"
 
 namespace Game {
 

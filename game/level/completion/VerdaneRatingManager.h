@@ -2,8 +2,8 @@
 
 #include <string_view>
 
-#include "game/level/channels/Channels.h"
 #include "game/level/completion/StepRunner.h"
+#include "game/shared/channels/Channels.h"
 
 namespace Game {
 

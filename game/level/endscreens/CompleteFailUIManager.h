@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/platform/Haptics.h"
-#include "game/level/channels/Channels.h"
 #include "game/level/endscreens/EndUIABS.h"
+#include "game/shared/channels/Channels.h"
 
 namespace Game {
 class LevelController;

@@ -3,8 +3,8 @@
 #include <string_view>
 
 #include "engine/ui/controls/Control.h"
-#include "game/level/channels/Channels.h"
 #include "game/level/completion/StepRunner.h"
+#include "game/shared/channels/Channels.h"
 
 namespace Engine {
 class ParticleImage;

@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "game/level/channels/Channels.h"
 #include "game/level/completion/StepRunner.h"
+#include "game/shared/channels/Channels.h"
 
 namespace Engine {
 class Slider;

@@ -6,10 +6,10 @@
 #include "engine/physics/Physics.h"
 #include "engine/platform/Haptics.h"
 #include "game/level/audio/AudioEvent.h"
-#include "game/level/channels/Channels.h"
 #include "game/level/gun/EffectPool.h"
 #include "game/level/stats/Stat.h"
 #include "game/shared/Instances.h"
+#include "game/shared/channels/Channels.h"
 
 namespace Engine {
 class Text;

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/level/channels/Channels.h"
 #include "game/shared/Instances.h"
+#include "game/shared/channels/Channels.h"
 
 namespace Game {
 

@@ -2,8 +2,8 @@
 
 #include <optional>
 
-#include "game/level/channels/Channels.h"
 #include "game/shared/Instances.h"
+#include "game/shared/channels/Channels.h"
 
 namespace Game {
 

@@ -3,7 +3,7 @@
 #include "engine/platform/Haptics.h"
 #include "engine/scene/Component.h"
 #include "game/level/audio/AudioEvent.h"
-#include "game/level/channels/Channels.h"
+#include "game/shared/channels/Channels.h"
 
 namespace Game {
 

@@ -4,7 +4,7 @@
 
 #include "engine/core/Value.h"
 #include "engine/scene/Component.h"
-#include "game/level/channels/Channels.h"
+#include "game/shared/channels/Channels.h"
 
 namespace Tarnholt::SaveSystem {
 

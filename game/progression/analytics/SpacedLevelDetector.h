@@ -3,8 +3,8 @@
 #include <limits>
 #include <vector>
 
-#include "game/level/channels/Channels.h"
 #include "game/progression/analytics/EventBusiness.h"
+#include "game/shared/channels/Channels.h"
 
 namespace Tarnholt::Integration::EventBusiness {
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/scene/Component.h"
-#include "game/level/channels/Channels.h"
 #include "game/progression/armory/UpgradeQuote.h"
+#include "game/shared/channels/Channels.h"
 
 namespace Game {
 

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "engine/scene/Component.h"
-#include "game/level/channels/Channels.h"
+#include "game/shared/channels/Channels.h"
 
 namespace Game {
 

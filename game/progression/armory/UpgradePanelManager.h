@@ -4,9 +4,9 @@
 
 #include "engine/platform/Haptics.h"
 #include "engine/scene/Component.h"
-#include "game/level/channels/Channels.h"
 #include "game/progression/armory/UpgradeQuote.h"
 #include "game/shared/Instances.h"
+#include "game/shared/channels/Channels.h"
 
 namespace Game {
 

@@ -5,8 +5,8 @@
 
 #include "engine/platform/Haptics.h"
 #include "engine/scene/Component.h"
-#include "game/level/channels/Channels.h"
 #include "game/progression/unlock/WeaponShopSummary.h"
+#include "game/shared/channels/Channels.h"
 
 namespace Engine {
 class Button;

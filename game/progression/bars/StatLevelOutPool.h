@@ -4,7 +4,7 @@
 
 #include "engine/scene/Component.h"
 #include "game/level/boot/ILoadCommand.h"
-#include "game/level/channels/Channels.h"
+#include "game/shared/channels/Channels.h"
 
 namespace Engine {
 class Template;

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "engine/scene/Component.h"
-#include "game/level/channels/Channels.h"
 #include "game/progression/guns/WeaponUpgradeData.h"
+#include "game/shared/channels/Channels.h"
 
 namespace Game {
 

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "engine/scene/Component.h"
-#include "game/level/channels/Channels.h"
 #include "game/shared/Instances.h"
+#include "game/shared/channels/Channels.h"
 
 namespace Game {
 

@@ -2,7 +2,7 @@
 
 #include "engine/scene/Component.h"
 #include "game/level/audio/AudioEvent.h"
-#include "game/level/channels/Channels.h"
+#include "game/shared/channels/Channels.h"
 
 namespace Game {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/scene/Component.h"
-#include "game/level/channels/Channels.h"
+#include "game/shared/channels/Channels.h"
 
 // The menu, the armory and the in-level display take turns on the screen.
 namespace Game {

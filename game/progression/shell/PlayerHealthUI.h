@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/scene/Component.h"
-#include "game/level/channels/Channels.h"
+#include "game/shared/channels/Channels.h"
 
 namespace Engine {
 class Image;

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "game/level/channels/Channels.h"
 #include "game/progression/guns/WeaponStatTypeSO.h"
 #include "game/progression/stats/StatContainerABS.h"
+#include "game/shared/channels/Channels.h"
 
 namespace Game {
 

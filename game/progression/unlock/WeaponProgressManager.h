@@ -3,9 +3,9 @@
 #include <vector>
 
 #include "engine/scene/Component.h"
-#include "game/level/channels/Channels.h"
 #include "game/progression/unlock/WeaponShopSummary.h"
 #include "game/shared/Instances.h"
+#include "game/shared/channels/Channels.h"
 
 namespace Game {
 

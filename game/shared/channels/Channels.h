@@ -6,7 +6,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
-#include "game/level/channels/Channel.h"
+#include "game/shared/channels/Channel.h"
 
 namespace Engine {
 class Registry;

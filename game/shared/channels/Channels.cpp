@@ -1,4 +1,4 @@
-#include "game/level/channels/Channels.h"
+#include "game/shared/channels/Channels.h"
 
 #include "engine/assets/Registry.h"
 

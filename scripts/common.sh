@@ -8,8 +8,8 @@ readonly FLOORS=(engine sdk framework services ads game app)
 # The game's folders, below game/, from the bottom up in the same way. A half's own name stands for the files at its
 # root, and folders joined by "+" stand side by side, each free to include the others.
 readonly GAME_FOLDERS=(
-    shared shared/channels level/save level/audio+progression/settings level/configs level/stats progression/arrows
-    progression/analytics progression/guns+progression/wallet progression/stats
+    shared shared/channels shared/save level/audio+progression/settings level/configs level/stats progression/arrows
+    progression/analytics progression/wallet progression/guns progression/stats
     level/feedback+level/gun+level/loading+level/loop+level/player+level/props+level/zombies
     level/authoring level/commands level/boot level/reward progression/unlock progression/armory+progression/bars
     level/completion+level/endscreens level progression/publisher progression/sample progression/shell

@@ -49,9 +49,6 @@
 #include "game/level/props/Destroyables.h"
 #include "game/level/props/Explosives.h"
 #include "game/level/props/Interaction.h"
-#include "game/level/save/SaveableEntity.h"
-#include "game/level/save/SavingSystem.h"
-#include "game/level/save/SavingWrapper.h"
 #include "game/level/stats/StatEffectTypeSO.h"
 #include "game/level/stats/StatTypeSO.h"
 #include "game/level/zombies/BrokenHelmet.h"
@@ -70,6 +67,9 @@
 #include "game/progression/arrows/Indicator.h"
 #include "game/progression/arrows/OffScreenIndicator.h"
 #include "game/progression/arrows/Target.h"
+#include "game/shared/save/SaveableEntity.h"
+#include "game/shared/save/SavingSystem.h"
+#include "game/shared/save/SavingWrapper.h"
 
 namespace Game {
 namespace {

@@ -2,7 +2,7 @@
 
 #include "engine/assets/Fields.h"
 #include "game/level/boot/InitialLoadCommandExecuter.h"
-#include "game/level/save/SavingWrapper.h"
+#include "game/shared/save/SavingWrapper.h"
 
 namespace Tarnholt::Commands::InitialLoadCommands {
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/scene/Component.h"
-#include "game/level/save/ISaveable.h"
 #include "game/shared/channels/Channels.h"
+#include "game/shared/save/ISaveable.h"
 
 namespace Game {
 

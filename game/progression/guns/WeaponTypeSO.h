@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/core/Ref.h"
-#include "game/progression/guns/IDSO.h"
+#include "game/shared/save/IDSO.h"
 
 namespace Engine {
 class Sprite;

@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "engine/scene/Component.h"
-#include "game/level/save/ISaveable.h"
 #include "game/shared/channels/Channels.h"
+#include "game/shared/save/ISaveable.h"
 
 namespace Game {
 

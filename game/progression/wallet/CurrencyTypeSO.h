@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/progression/guns/IDSO.h"
+#include "game/shared/save/IDSO.h"
 
 namespace Tarnholt::Currency {
 

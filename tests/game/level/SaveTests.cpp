@@ -6,7 +6,7 @@
 #include "engine/platform/Files.h"
 #include "game/level/LevelRegistration.h"
 #include "game/level/loading/LevelController.h"
-#include "game/level/save/SavingWrapper.h"
+#include "game/shared/save/SavingWrapper.h"
 #include "tests/support/World.h"
 
 namespace Testing {

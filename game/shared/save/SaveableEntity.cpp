@@ -1,4 +1,4 @@
-#include "game/level/save/SaveableEntity.h"
+#include "game/shared/save/SaveableEntity.h"
 
 #include <fmt/format.h>
 
@@ -8,7 +8,7 @@
 #include "engine/assets/Fields.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
-#include "game/level/save/ISaveable.h"
+#include "game/shared/save/ISaveable.h"
 
 namespace Tarnholt::SaveSystem {
 namespace {

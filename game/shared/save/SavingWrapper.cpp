@@ -1,7 +1,7 @@
-#include "game/level/save/SavingWrapper.h"
+#include "game/shared/save/SavingWrapper.h"
 
 #include "engine/assets/Fields.h"
-#include "game/level/save/SavingSystem.h"
+#include "game/shared/save/SavingSystem.h"
 
 namespace Tarnholt::SaveSystem {
 

@@ -1,4 +1,4 @@
-#include "game/progression/guns/IDSO.h"
+#include "game/shared/save/IDSO.h"
 
 #include "engine/assets/Fields.h"
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "game/level/save/SaveableEntity.h"
+#include "game/shared/save/SaveableEntity.h"
 
 namespace Tarnholt::SaveSystem {
 

@@ -1,4 +1,4 @@
-#include "game/level/save/SavingSystem.h"
+#include "game/shared/save/SavingSystem.h"
 
 #include <fmt/format.h>
 

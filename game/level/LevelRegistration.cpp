@@ -49,8 +49,6 @@
 #include "game/level/props/Destroyables.h"
 #include "game/level/props/Explosives.h"
 #include "game/level/props/Interaction.h"
-#include "game/level/stats/StatEffectTypeSO.h"
-#include "game/level/stats/StatTypeSO.h"
 #include "game/level/zombies/BrokenHelmet.h"
 #include "game/level/zombies/ExplosionLimb.h"
 #include "game/level/zombies/GetStomachHealth.h"
@@ -70,6 +68,8 @@
 #include "game/shared/save/SaveableEntity.h"
 #include "game/shared/save/SavingSystem.h"
 #include "game/shared/save/SavingWrapper.h"
+#include "game/shared/stats/StatEffectTypeSO.h"
+#include "game/shared/stats/StatTypeSO.h"
 
 namespace Game {
 namespace {

@@ -7,9 +7,9 @@
 #include "engine/platform/Haptics.h"
 #include "game/level/audio/AudioEvent.h"
 #include "game/level/gun/EffectPool.h"
-#include "game/level/stats/Stat.h"
 #include "game/shared/Instances.h"
 #include "game/shared/channels/Channels.h"
+#include "game/shared/stats/Stat.h"
 
 namespace Engine {
 class Text;

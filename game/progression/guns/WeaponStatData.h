@@ -2,9 +2,9 @@
 
 #include <vector>
 
-#include "game/level/stats/BaseStatContainerSO.h"
 #include "game/progression/guns/WeaponStatTypeSO.h"
 #include "game/progression/guns/WeaponUpgradeData.h"
+#include "game/shared/stats/BaseStatContainerSO.h"
 
 namespace Game {
 

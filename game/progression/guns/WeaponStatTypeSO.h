@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/core/Ref.h"
-#include "game/level/stats/StatTypeSO.h"
+#include "game/shared/stats/StatTypeSO.h"
 
 namespace Engine {
 class Sprite;

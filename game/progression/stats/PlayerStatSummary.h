@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "game/level/stats/Stat.h"
 #include "game/progression/guns/WeaponStatTypeSO.h"
+#include "game/shared/stats/Stat.h"
 
 namespace Game {
 

@@ -6,8 +6,8 @@
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Component.h"
-#include "game/level/stats/BaseStatContainerSO.h"
-#include "game/level/stats/Stat.h"
+#include "game/shared/stats/BaseStatContainerSO.h"
+#include "game/shared/stats/Stat.h"
 
 namespace Game {
 

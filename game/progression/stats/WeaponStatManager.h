@@ -3,9 +3,9 @@
 #include <vector>
 
 #include "engine/scene/Component.h"
-#include "game/level/stats/Stat.h"
 #include "game/progression/guns/WeaponStatTypeSO.h"
 #include "game/progression/guns/WeaponUpgradeData.h"
+#include "game/shared/stats/Stat.h"
 
 namespace Game {
 

@@ -1,9 +1,9 @@
 #include <gmock/gmock.h>
 
 #include "engine/assets/Registry.h"
-#include "game/level/stats/StatEffectContainer.h"
-#include "game/level/stats/StatValueWriter.h"
 #include "game/shared/channels/Channels.h"
+#include "game/shared/stats/StatEffectContainer.h"
+#include "game/shared/stats/StatValueWriter.h"
 #include "tests/support/World.h"
 
 namespace Testing {

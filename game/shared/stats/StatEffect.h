@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/assets/Fields.h"
-#include "game/level/stats/StatModifier.h"
+#include "game/shared/stats/StatModifier.h"
 
 namespace Tarnholt::StatSystem {
 

@@ -1,4 +1,4 @@
-#include "game/level/stats/Stat.h"
+#include "game/shared/stats/Stat.h"
 
 #include <fmt/format.h>
 

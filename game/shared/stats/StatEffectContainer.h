@@ -5,9 +5,9 @@
 
 #include "engine/core/Format.h"
 #include "engine/scene/Component.h"
-#include "game/level/stats/Stat.h"
-#include "game/level/stats/StatEffectSO.h"
 #include "game/shared/save/ISaveable.h"
+#include "game/shared/stats/Stat.h"
+#include "game/shared/stats/StatEffectSO.h"
 
 namespace Tarnholt::StatSystem::Container {
 

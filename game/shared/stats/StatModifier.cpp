@@ -1,4 +1,4 @@
-#include "game/level/stats/StatModifier.h"
+#include "game/shared/stats/StatModifier.h"
 
 #include "engine/assets/Fields.h"
 

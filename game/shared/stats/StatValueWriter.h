@@ -4,7 +4,7 @@
 
 #include "engine/assets/Fields.h"
 #include "engine/scene/Component.h"
-#include "game/level/stats/Stat.h"
+#include "game/shared/stats/Stat.h"
 
 namespace Tarnholt::StatSystem {
 

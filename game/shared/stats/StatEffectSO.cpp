@@ -1,4 +1,4 @@
-#include "game/level/stats/StatEffectSO.h"
+#include "game/shared/stats/StatEffectSO.h"
 
 #include <fmt/ranges.h>
 

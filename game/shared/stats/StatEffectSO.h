@@ -8,7 +8,7 @@
 
 #include "engine/assets/AssetLibrary.h"
 #include "engine/core/Log.h"
-#include "game/level/stats/StatEffect.h"
+#include "game/shared/stats/StatEffect.h"
 
 namespace Tarnholt::StatSystem::Effect {
 

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "engine/core/Ref.h"
-#include "game/level/stats/StatModifier.h"
-#include "game/level/stats/StatTypeSO.h"
+#include "game/shared/stats/StatModifier.h"
+#include "game/shared/stats/StatTypeSO.h"
 
 namespace Tarnholt::StatSystem {
 

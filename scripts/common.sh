@@ -8,12 +8,12 @@ readonly FLOORS=(engine sdk framework services ads game app)
 # The game's folders, below game/, from the bottom up in the same way. A half's own name stands for the files at its
 # root, and folders joined by "+" stand side by side, each free to include the others.
 readonly GAME_FOLDERS=(
-    shared shared/channels shared/save level/audio+progression/settings shared/stats level/configs progression/arrows
-    progression/analytics progression/wallet progression/guns progression/stats
+    shared shared/channels shared/save shared/stats shared/settings shared/audio
+    progression/arrows progression/analytics progression/wallet progression/guns progression/stats level/configs
     level/feedback+level/gun+level/loading+level/loop+level/player+level/props+level/zombies
     level/authoring level/commands level/boot level/reward progression/unlock progression/armory+progression/bars
-    level/completion+level/endscreens level progression/publisher progression/sample progression/shell
-    progression/tutorial progression
+    level/completion+level/endscreens level progression/publisher progression/sample progression/settings
+    progression/shell progression/tutorial progression
 )
 
 die() {

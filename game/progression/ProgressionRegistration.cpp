@@ -51,7 +51,6 @@
 #include "game/progression/settings/AudioManager.h"
 #include "game/progression/settings/MusicManager.h"
 #include "game/progression/settings/SettingUIManager.h"
-#include "game/progression/settings/SettingsManager.h"
 #include "game/progression/shell/ButtonInternetChecker.h"
 #include "game/progression/shell/CanvasLookAtCamera.h"
 #include "game/progression/shell/DestroyWithDelay.h"
@@ -76,6 +75,7 @@
 #include "game/progression/wallet/CurrencyTypeSO.h"
 #include "game/progression/wallet/PlayerWallet.h"
 #include "game/progression/wallet/UICurrencyManager.h"
+#include "game/shared/settings/SettingsManager.h"
 
 namespace Game {
 

@@ -7,7 +7,7 @@
 #include "game/level/boot/LoadingBarController.h"
 #include "game/level/loading/LevelController.h"
 #include "game/progression/guns/GameInitiator.h"
-#include "game/progression/settings/SettingsManager.h"
+#include "game/shared/settings/SettingsManager.h"
 
 namespace Tarnholt::Commands::InitialLoadCommands {
 namespace {

@@ -9,9 +9,9 @@
 #include "engine/ui/controls/Slider.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/text/Text.h"
-#include "game/level/audio/SoundManager.h"
 #include "game/progression/guns/WeaponTypeSO.h"
 #include "game/progression/unlock/WeaponProgressManager.h"
+#include "game/shared/audio/SoundManager.h"
 
 namespace Game {
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/level/audio/AudioEvent.h"
 #include "game/level/completion/StepRunner.h"
+#include "game/shared/audio/AudioEvent.h"
 
 namespace Engine {
 class Image;

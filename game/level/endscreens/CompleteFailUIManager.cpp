@@ -1,10 +1,10 @@
 #include "game/level/endscreens/CompleteFailUIManager.h"
 
 #include "engine/assets/Fields.h"
-#include "game/level/audio/VibrationManager.h"
 #include "game/level/loading/LevelController.h"
 #include "game/progression/analytics/EventBusinessHandler.h"
 #include "game/progression/analytics/LevelEventBusiness.h"
+#include "game/shared/audio/VibrationManager.h"
 
 namespace Tarnholt::Manager {
 namespace {

@@ -5,9 +5,9 @@
 #include "engine/core/Time.h"
 #include "engine/physics/Collider.h"
 #include "engine/ui/AnchoredRect.h"
-#include "game/level/audio/SoundManager.h"
 #include "game/level/gun/WeaponManager.h"
 #include "game/shared/Tags.h"
+#include "game/shared/audio/SoundManager.h"
 
 namespace Game {
 namespace {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/level/audio/SoundManager.h"
+#include "game/shared/audio/SoundManager.h"
 
 namespace Game {
 

@@ -5,8 +5,6 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/platform/Input.h"
 #include "engine/render/particles/ParticleSystem.h"
-#include "game/level/audio/SoundManager.h"
-#include "game/level/audio/VibrationManager.h"
 #include "game/level/feedback/Recoil.h"
 #include "game/level/gun/WeaponManager.h"
 #include "game/level/loading/LevelManager.h"
@@ -20,6 +18,8 @@
 #include "game/level/zombies/Limb.h"
 #include "game/level/zombies/Zombie.h"
 #include "game/shared/Tags.h"
+#include "game/shared/audio/SoundManager.h"
+#include "game/shared/audio/VibrationManager.h"
 
 namespace Game {
 namespace {

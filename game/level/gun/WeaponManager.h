@@ -5,9 +5,9 @@
 
 #include "engine/physics/Physics.h"
 #include "engine/platform/Haptics.h"
-#include "game/level/audio/AudioEvent.h"
 #include "game/level/gun/EffectPool.h"
 #include "game/shared/Instances.h"
+#include "game/shared/audio/AudioEvent.h"
 #include "game/shared/channels/Channels.h"
 #include "game/shared/stats/Stat.h"
 

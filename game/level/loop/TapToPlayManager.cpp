@@ -2,9 +2,9 @@
 
 #include "engine/assets/Fields.h"
 #include "engine/ui/controls/Button.h"
-#include "game/level/audio/VibrationManager.h"
 #include "game/progression/analytics/EventBusinessHandler.h"
 #include "game/progression/analytics/LevelEventBusiness.h"
+#include "game/shared/audio/VibrationManager.h"
 
 namespace Game {
 

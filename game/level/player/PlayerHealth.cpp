@@ -1,8 +1,8 @@
 #include "game/level/player/PlayerHealth.h"
 
 #include "engine/assets/Fields.h"
-#include "game/level/audio/SoundManager.h"
-#include "game/level/audio/VibrationManager.h"
+#include "game/shared/audio/SoundManager.h"
+#include "game/shared/audio/VibrationManager.h"
 
 namespace Game {
 

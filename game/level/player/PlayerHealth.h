@@ -2,7 +2,7 @@
 
 #include "engine/platform/Haptics.h"
 #include "engine/scene/Component.h"
-#include "game/level/audio/AudioEvent.h"
+#include "game/shared/audio/AudioEvent.h"
 #include "game/shared/channels/Channels.h"
 
 namespace Game {

@@ -3,10 +3,10 @@
 #include "engine/assets/Fields.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/particles/ParticleSystem.h"
-#include "game/level/audio/SoundManager.h"
 #include "game/level/zombies/Limb.h"
 #include "game/level/zombies/Zombie.h"
 #include "game/shared/Checks.h"
+#include "game/shared/audio/SoundManager.h"
 
 namespace Game {
 

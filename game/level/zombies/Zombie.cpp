@@ -8,7 +8,6 @@
 #include "engine/navigation/NavMeshAgent.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/ui/text/Text.h"
-#include "game/level/audio/SoundManager.h"
 #include "game/level/configs/EachLevelEnemyHealthMultiplierConfig.h"
 #include "game/level/feedback/DynamicCrosshair.h"
 #include "game/level/gun/WeaponManager.h"
@@ -27,6 +26,7 @@
 #include "game/progression/arrows/Target.h"
 #include "game/shared/Checks.h"
 #include "game/shared/Tags.h"
+#include "game/shared/audio/SoundManager.h"
 
 namespace Game {
 namespace {

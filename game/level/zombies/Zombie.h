@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "engine/scene/Component.h"
-#include "game/level/audio/AudioEvent.h"
+#include "game/shared/audio/AudioEvent.h"
 
 namespace Engine {
 class Animator;

@@ -5,7 +5,6 @@
 #include "engine/assets/Fields.h"
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
-#include "game/level/audio/VibrationManager.h"
 #include "game/progression/analytics/EventBusinessHandler.h"
 #include "game/progression/analytics/ShopEventBusiness.h"
 #include "game/progression/armory/ArmoryButtonNewSignManager.h"
@@ -18,6 +17,7 @@
 #include "game/progression/guns/WeaponTypeBringer.h"
 #include "game/progression/guns/WeaponTypeSO.h"
 #include "game/progression/unlock/WeaponShopSummary.h"
+#include "game/shared/audio/VibrationManager.h"
 
 namespace Game {
 namespace {

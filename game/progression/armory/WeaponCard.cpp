@@ -4,11 +4,11 @@
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/Sprite.h"
-#include "game/level/audio/VibrationManager.h"
 #include "game/level/gun/WeaponManager.h"
 #include "game/progression/armory/Stars.h"
 #include "game/progression/armory/UpgradePanelManager.h"
 #include "game/progression/guns/ShopWeaponDataSO.h"
+#include "game/shared/audio/VibrationManager.h"
 
 namespace Game {
 

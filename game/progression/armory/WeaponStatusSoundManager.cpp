@@ -1,7 +1,7 @@
 #include "game/progression/armory/WeaponStatusSoundManager.h"
 
 #include "engine/assets/Fields.h"
-#include "game/level/audio/SoundManager.h"
+#include "game/shared/audio/SoundManager.h"
 
 namespace Game {
 

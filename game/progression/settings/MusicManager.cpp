@@ -2,7 +2,7 @@
 
 #include "engine/assets/Fields.h"
 #include "engine/audio/AudioSource.h"
-#include "game/progression/settings/SettingsManager.h"
+#include "game/shared/settings/SettingsManager.h"
 
 namespace Game {
 

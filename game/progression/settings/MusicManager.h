@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/scene/Component.h"
-#include "game/level/audio/AudioEvent.h"
+#include "game/shared/audio/AudioEvent.h"
 #include "game/shared/channels/Channels.h"
 
 namespace Game {

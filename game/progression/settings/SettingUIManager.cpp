@@ -5,8 +5,8 @@
 #include "engine/ui/controls/Slider.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/Sprite.h"
-#include "game/level/audio/VibrationManager.h"
-#include "game/progression/settings/SettingsManager.h"
+#include "game/shared/audio/VibrationManager.h"
+#include "game/shared/settings/SettingsManager.h"
 
 namespace Game {
 

@@ -2,7 +2,7 @@
 
 #include "engine/assets/Fields.h"
 #include "engine/ui/controls/Button.h"
-#include "game/level/audio/SoundManager.h"
+#include "game/shared/audio/SoundManager.h"
 
 namespace Game {
 

@@ -3,16 +3,16 @@
 #include <set>
 
 #include "engine/audio/AudioSource.h"
-#include "game/level/audio/SimpleAudioEvent.h"
-#include "game/level/audio/SoundManager.h"
-#include "game/level/audio/VibrationManager.h"
 #include "game/level/configs/EachLevelEnemyHealthMultiplierConfig.h"
 #include "game/level/configs/RemoteSaturationConfig.h"
 #include "game/level/loading/LevelCheck.h"
 #include "game/level/loading/LevelManager.h"
 #include "game/level/loading/LevelOrderData.h"
 #include "game/level/loading/LevelReferenceSO.h"
-#include "game/progression/settings/SettingsManager.h"
+#include "game/shared/audio/SimpleAudioEvent.h"
+#include "game/shared/audio/SoundManager.h"
+#include "game/shared/audio/VibrationManager.h"
+#include "game/shared/settings/SettingsManager.h"
 #include "tests/game/level/Fight.h"
 
 namespace Testing {

@@ -2,7 +2,7 @@
 
 #include "engine/formats/Nrbf.h"
 #include "engine/platform/Files.h"
-#include "game/progression/settings/SettingsManager.h"
+#include "game/shared/settings/SettingsManager.h"
 #include "tests/game/progression/ShellWorld.h"
 
 namespace Testing {

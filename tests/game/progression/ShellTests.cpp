@@ -6,8 +6,8 @@
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/Sprite.h"
 #include "game/progression/analytics/AvailableCurrencyEventBusiness.h"
-#include "game/progression/settings/SettingsManager.h"
 #include "game/progression/tutorial/TutorialManagerABS.h"
+#include "game/shared/settings/SettingsManager.h"
 #include "tests/game/progression/ShellWorld.h"
 
 namespace Testing {

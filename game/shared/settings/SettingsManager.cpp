@@ -1,4 +1,4 @@
-#include "game/progression/settings/SettingsManager.h"
+#include "game/shared/settings/SettingsManager.h"
 
 #include "engine/assets/Fields.h"
 

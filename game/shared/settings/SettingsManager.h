@@ -1,10 +1,10 @@
 #pragma once
 
 #include "engine/scene/Component.h"
-#include "game/progression/settings/GeneralSettingsSaveData.h"
 #include "game/shared/Instances.h"
 #include "game/shared/channels/Channels.h"
 #include "game/shared/save/ISaveable.h"
+#include "game/shared/settings/GeneralSettingsSaveData.h"
 
 namespace Game {
 

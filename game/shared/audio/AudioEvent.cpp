@@ -1,4 +1,4 @@
-#include "game/level/audio/AudioEvent.h"
+#include "game/shared/audio/AudioEvent.h"
 
 #include "engine/assets/Fields.h"
 

@@ -1,6 +1,6 @@
-#include "game/level/audio/VibrationManager.h"
+#include "game/shared/audio/VibrationManager.h"
 
-#include "game/progression/settings/SettingsManager.h"
+#include "game/shared/settings/SettingsManager.h"
 
 namespace Tarnholt::AudioVibrationSystem::Manager {
 namespace {

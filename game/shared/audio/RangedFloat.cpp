@@ -1,4 +1,4 @@
-#include "game/level/audio/RangedFloat.h"
+#include "game/shared/audio/RangedFloat.h"
 
 #include "engine/assets/Fields.h"
 

@@ -1,4 +1,4 @@
-#include "game/level/audio/SimpleAudioEvent.h"
+#include "game/shared/audio/SimpleAudioEvent.h"
 
 #include "engine/assets/Fields.h"
 #include "engine/audio/AudioClip.h"

@@ -1,4 +1,4 @@
-#include "game/progression/settings/GeneralSettingsSaveData.h"
+#include "game/shared/settings/GeneralSettingsSaveData.h"
 
 #include "engine/assets/Fields.h"
 

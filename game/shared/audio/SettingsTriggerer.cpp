@@ -1,9 +1,9 @@
-#include "game/level/audio/SettingsTriggerer.h"
+#include "game/shared/audio/SettingsTriggerer.h"
 
 #include "engine/assets/Fields.h"
-#include "game/level/audio/SoundManager.h"
-#include "game/level/audio/VibrationManager.h"
-#include "game/progression/settings/SettingsManager.h"
+#include "game/shared/audio/SoundManager.h"
+#include "game/shared/audio/VibrationManager.h"
+#include "game/shared/settings/SettingsManager.h"
 
 namespace Tarnholt::Settings {
 

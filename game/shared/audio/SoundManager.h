@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/scene/Component.h"
-#include "game/level/audio/AudioEvent.h"
 #include "game/shared/Instances.h"
+#include "game/shared/audio/AudioEvent.h"
 
 namespace Tarnholt::AudioVibrationSystem::Manager {
 

@@ -4,8 +4,8 @@
 #include <unordered_map>
 #include <vector>
 
-#include "game/level/audio/AudioEvent.h"
-#include "game/level/audio/RangedFloat.h"
+#include "game/shared/audio/AudioEvent.h"
+#include "game/shared/audio/RangedFloat.h"
 
 namespace Engine {
 class AudioClip;

@@ -9,11 +9,11 @@ readonly FLOORS=(engine sdk framework services ads game app)
 # root, and folders joined by "+" stand side by side, each free to include the others.
 readonly GAME_FOLDERS=(
     shared shared/channels shared/save shared/stats shared/settings shared/audio
-    progression/arrows progression/analytics progression/wallet progression/guns progression/stats level/configs
-    level/feedback+level/gun+level/loading+level/loop+level/player+level/props+level/zombies
-    level/authoring level/commands level/boot level/reward progression/unlock progression/armory+progression/bars
-    level/completion+level/endscreens level progression/publisher progression/sample progression/settings
-    progression/shell progression/tutorial progression
+    progression/analytics progression/wallet progression/guns progression/stats progression/unlock progression/arrows
+    progression/bars progression/settings progression/shell progression/tutorial progression/publisher progression/sample
+    level/configs level/commands
+    level/props+level/feedback+level/player+level/zombies+level/gun+level/loading+level/loop
+    level/authoring progression/armory progression level/reward level/completion level/endscreens level/boot level
 )
 
 die() {

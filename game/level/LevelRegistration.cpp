@@ -1,6 +1,7 @@
 #include "game/level/LevelRegistration.h"
 
 #include "engine/assets/Registry.h"
+#include "game/level/CompletionRegistration.h"
 #include "game/level/authoring/LevelIndexChanger.h"
 #include "game/level/authoring/LevelIndexerController.h"
 #include "game/level/authoring/LevelSO.h"
@@ -12,7 +13,7 @@
 #include "game/level/boot/PersistentObjectsController.h"
 #include "game/level/boot/SavingLoadCommand.h"
 #include "game/level/boot/SceneLoadBootstrap.h"
-#include "game/level/completion/CompletionRegistration.h"
+#include "game/level/boot/StatLevelOutPool.h"
 #include "game/level/configs/EachLevelEnemyHealthMultiplierConfig.h"
 #include "game/level/configs/LevelOrderConfig.h"
 #include "game/level/configs/LimbDamageConfigs.h"
@@ -86,6 +87,7 @@ void RegisterSavingAndBoot(Engine::Registry& registry) {
     registry.Add<PersistentObjectsController>("PersistentObjectsController");
     registry.Add<Tarnholt::Commands::InitialLoadCommands::SavingLoadCommand>("SavingLoadCommand");
     registry.Add<SceneLoadBootstrap>("SceneLoadBootstrap");
+    registry.Add<StatLevelOutPool>("StatLevelOutPool");
     registry.Add<Tarnholt::Settings::SettingsTriggerer>("SettingsTriggerer");
     registry.Add<Tarnholt::AudioVibrationSystem::Audio::SimpleAudioEvent>("SimpleAudioEvent");
     registry.Add<Tarnholt::AudioVibrationSystem::Manager::SoundManager>("SoundManager");

@@ -10,17 +10,16 @@
 #include "game/progression/analytics/SpacedLevelDetector.h"
 #include "game/progression/armory/ArmoryButtonNewSignManager.h"
 #include "game/progression/armory/MainMenuUpgradePanelManager.h"
+#include "game/progression/armory/ScrollSnap.h"
 #include "game/progression/armory/UpgradePanelButtonManager.h"
 #include "game/progression/armory/UpgradePanelCurrentWeaponHandler.h"
 #include "game/progression/armory/UpgradePanelManager.h"
 #include "game/progression/armory/UpgradePanelWeaponListManager.h"
 #include "game/progression/armory/WeaponCard.h"
 #include "game/progression/armory/WeaponStatusSoundManager.h"
-#include "game/progression/bars/ScrollSnap.h"
 #include "game/progression/bars/SlideBar.h"
 #include "game/progression/bars/SnapABS.h"
 #include "game/progression/bars/StatLevelOutController.h"
-#include "game/progression/bars/StatLevelOutPool.h"
 #include "game/progression/bars/StatTextBar.h"
 #include "game/progression/bars/StatTextBarController.h"
 #include "game/progression/guns/GameInitiator.h"
@@ -121,7 +120,6 @@ void RegisterProgression(Engine::Registry& registry) {
     registry.Add<WeaponStatusSoundManager>("WeaponStatusSoundManager");
 
     registry.Add<SlideBar>("SlideBar");
-    registry.Add<StatLevelOutPool>("StatLevelOutPool");
     registry.Add<StatLevelOutController>("StatLevelOutController");
     registry.Add<MainMenuStatLevelOutController>("MainMenuStatLevelOutController");
     registry.Add<StatTextBar>("StatTextBar");

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/level/completion/StepRunner.h"
+#include "game/level/commands/StepRunner.h"
 #include "game/shared/channels/Channels.h"
 
 namespace Game {

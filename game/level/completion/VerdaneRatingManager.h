@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "game/level/completion/StepRunner.h"
+#include "game/level/commands/StepRunner.h"
 #include "game/shared/channels/Channels.h"
 
 namespace Game {

@@ -3,7 +3,7 @@
 #include <string_view>
 
 #include "engine/ui/controls/Control.h"
-#include "game/level/completion/StepRunner.h"
+#include "game/level/commands/StepRunner.h"
 #include "game/shared/channels/Channels.h"
 
 namespace Engine {

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "game/level/completion/StepRunner.h"
+#include "game/level/commands/StepRunner.h"
 #include "game/shared/channels/Channels.h"
 
 namespace Engine {

@@ -1,4 +1,4 @@
-#include "game/progression/bars/ScrollSnap.h"
+#include "game/progression/armory/ScrollSnap.h"
 
 #include "engine/assets/Fields.h"
 #include "game/progression/armory/UpgradePanelWeaponListManager.h"

@@ -1,9 +1,9 @@
-#include "game/level/completion/CompleteNewGunUIManager.h"
+#include "game/level/endscreens/CompleteNewGunUIManager.h"
 
 #include "engine/assets/Fields.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/text/Text.h"
-#include "game/level/completion/CompleteNewGunManager.h"
+#include "game/level/endscreens/CompleteNewGunManager.h"
 #include "game/progression/armory/UpgradePanelManager.h"
 #include "game/progression/guns/WeaponTypeSO.h"
 #include "game/progression/unlock/WeaponProgressManager.h"

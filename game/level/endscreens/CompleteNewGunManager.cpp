@@ -1,4 +1,4 @@
-#include "game/level/completion/CompleteNewGunManager.h"
+#include "game/level/endscreens/CompleteNewGunManager.h"
 
 #include "engine/assets/Fields.h"
 #include "game/level/completion/WeaponProgressUIManager.h"

@@ -1,4 +1,4 @@
-#include "game/level/completion/StepRunner.h"
+#include "game/level/commands/StepRunner.h"
 
 #include "engine/core/Log.h"
 

@@ -1,4 +1,4 @@
-#include "game/progression/bars/StatLevelOutPool.h"
+#include "game/level/boot/StatLevelOutPool.h"
 
 #include <algorithm>
 

@@ -47,7 +47,9 @@ void MainThreadDispatcher::OnUpdate() {
     while (!queue.entries.empty()) {
         const Engine::Action entry = std::move(queue.entries.front());
         queue.entries.pop();
-        Engine::Guarded(entry);
+        // An exception ends the drain, and goes to the exception log once the lock is released. What is still queued
+        // waits for the next frame.
+        entry();
     }
 }
 

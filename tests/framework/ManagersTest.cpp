@@ -19,25 +19,36 @@ using namespace Engine;
 using namespace QuorvaneGames::Fenwark;
 using testing::ElementsAre;
 using Testing::FrameworkWorld;
+using testing::IsEmpty;
 
-TEST(MainThreadDispatcher, DrainsWhatItsOwnWorkPostsAndSurvivesFailures) {
+TEST(MainThreadDispatcher, DrainsWhatItsOwnWorkPostsAndAThrowEndsTheDrain) {
     FrameworkWorld world;
     world.Launch();
     std::string ran;
     const Pending<> failing = MainThreadDispatcher::EnqueueAsync([] { throw std::runtime_error("taken by the task"); });
-    MainThreadDispatcher::Enqueue([] { throw std::runtime_error("logged"); });
     MainThreadDispatcher::Enqueue([&] {
         ran += 'a';
         MainThreadDispatcher::Enqueue([&] { ran += 'c'; });
     });
     const Pending<> passing = MainThreadDispatcher::EnqueueAsync([&] { ran += 'b'; });
     EXPECT_EQ(ran, "");
-
     world.Step();
     EXPECT_EQ(ran, "abc");
     EXPECT_TRUE(failing.HasFailed());
     EXPECT_NO_THROW(passing.Get());
+    EXPECT_THAT(world.TakeLines(LogKind::Exception), IsEmpty()) << "the task took its failure";
+
+    // An exception that escapes ends the drain; what is left waits for the next frame.
+    MainThreadDispatcher::Enqueue([&] { ran += 'd'; });
+    MainThreadDispatcher::Enqueue([] { throw std::runtime_error("logged"); });
+    MainThreadDispatcher::Enqueue([&] { ran += 'e'; });
+    world.Step();
+    EXPECT_EQ(ran, "abcd");
     EXPECT_THAT(world.TakeLines(LogKind::Exception), ElementsAre(testing::HasSubstr("logged")));
+    // The lock went with the drain, so another thread can post at once.
+    std::jthread([&] { MainThreadDispatcher::Enqueue([&] { ran += 'f'; }); }).join();
+    world.Step();
+    EXPECT_EQ(ran, "abcdef");
 }
 
 TEST(MainThreadDispatcher, LosesNothingThatOtherThreadsPostWhileFramesRun) {

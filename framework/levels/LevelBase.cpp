@@ -20,7 +20,7 @@ Engine::Ref<GameConfig> LevelBase::Config() {
 }
 
 QuorvaneGames::Utilities::Logger& LevelBase::Logger() {
-    return LevelUtility::Instance().logger;
+    return LevelUtility::Logger();
 }
 
 }  // namespace QuorvaneGames::GameUtilities::inline Models

@@ -22,14 +22,20 @@ Engine::DateTime Now() {
 
 }  // namespace
 
+QuorvaneGames::Utilities::Logger& LevelUtility::Logger() {
+    std::optional<QuorvaneGames::Utilities::Logger>& logger = Instance()._logger;
+    if (!logger) logger = {.Flags = GameConfig::CurrentLogFlags(), .Prefix = "LevelUtility"};
+    return *logger;
+}
+
 void LevelUtility::LoadLevel(LevelBase& levelBase, Engine::Action onLoaded, Engine::Action onLoading) {
-    if (CurrentLevel()) return Instance().logger.Error("Current Level is not unloaded!");
+    if (CurrentLevel()) return Logger().Error("Current Level is not unloaded!");
     Instance()._currentLevel = &levelBase;
     levelBase.Load(std::move(onLoaded), std::move(onLoading));
 }
 
 void LevelUtility::UnloadCurrentLevel(Engine::Action onUnloaded, Engine::Action onUnloading) {
-    if (!CurrentLevel()) return Instance().logger.Error("CurrentLevel is already null");
+    if (!CurrentLevel()) return Logger().Error("CurrentLevel is already null");
     const auto done = [onUnloaded] {
         Instance()._currentLevel = nullptr;
         onUnloaded();
@@ -40,7 +46,7 @@ void LevelUtility::UnloadCurrentLevel(Engine::Action onUnloaded, Engine::Action 
 void LevelUtility::LevelUp(bool sendEvent, bool autoSave) {
     const std::uint64_t level = PlayerData::Level() + 1;
     PlayerData::SetLevel(level);
-    Instance().logger.Info("Level is now {0}", level);
+    Logger().Info("Level is now {0}", level);
     if (autoSave) PlayerData::SaveManually();
 
     const Engine::ValueMap extra = std::exchange(Instance().LevelUpExtraParameters, {});
@@ -72,18 +78,18 @@ void LevelUtility::StartLevelTimer() {
     // Pauses from before this start are not this start's to subtract.
     self._timeStat = {.StartTime = Now()};
     self._pauseStart.reset();
-    self.logger.Info("Timer has started at {0:G}.", self._timeStat.StartTime);
+    Logger().Info("Timer has started at {0:G}.", self._timeStat.StartTime);
 }
 
 double LevelUtility::StopLevelTimer() {
     LevelUtility& self = Instance();
     if (!self._timingInitialized) {
-        self.logger.Error("Timer has not been started.");
+        Logger().Error("Timer has not been started.");
         return 0;
     }
     Models::LevelTimeStat stat = std::exchange(self._timeStat, {});
     stat.EndTime = Now();
-    self.logger.Info("Timer has stopped at {0:G}. Duration: {1}", stat.EndTime, stat.Duration());
+    Logger().Info("Timer has stopped at {0:G}. Duration: {1}", stat.EndTime, stat.Duration());
     return stat.Duration();
 }
 
@@ -94,7 +100,7 @@ void LevelUtility::OnPause(bool init, bool paused) {
     } else if (const auto start = std::exchange(_pauseStart, std::nullopt)) {
         const Engine::DateTime end = Now();
         _timeStat.PauseIntervals.emplace_back(*start, end);
-        logger.Info("Level had been paused for {0} seconds.", Engine::ToSeconds(end - *start));
+        Logger().Info("Level had been paused for {0} seconds.", Engine::ToSeconds(end - *start));
     }
 }
 

@@ -37,7 +37,9 @@ public:
     Engine::ValueMap LevelCompleteExtraParameters;
     Engine::ValueMap LevelFailExtraParameters;
 
-    QuorvaneGames::Utilities::Logger logger{.Flags = GameConfig::CurrentLogFlags(), .Prefix = "LevelUtility"};
+    /// Made at its first line, with the game settings' flags of that moment: so it follows a remote value that came
+    /// before.
+    static QuorvaneGames::Utilities::Logger& Logger();
 
 private:
     void OnPause(bool init, bool paused);
@@ -46,6 +48,7 @@ private:
     bool _timingInitialized = false;
     Models::LevelTimeStat _timeStat;
     std::optional<Engine::DateTime> _pauseStart;
+    std::optional<QuorvaneGames::Utilities::Logger> _logger;
 };
 
 }  // namespace QuorvaneGames::GameUtilities::inline Utilities

@@ -9,9 +9,6 @@ namespace QuorvaneGames::GameUtilities::inline Managers {
 
 using VaultraModule::Vaultra;
 
-PlayerDataManager::PlayerDataManager()
-    : _logger{.Flags = GameConfig::CurrentLogFlags(), .Prefix = "PlayerDataManager"} {}
-
 bool PlayerDataManager::Has(std::string_view key) {
     const Vaultra* store = StoreFor("Vaultra is null, returning false for ", key);
     return store && store->Has(key);
@@ -37,13 +34,18 @@ void PlayerDataManager::OnInitialize(Fenwark::ResultCallback setResult) {
 
 void PlayerDataManager::OnStoreError(VaultraModule::VaultraError error) {
     _loadFailed = true;
-    _logger.Error("Error loading vaultra: {0}", error);
+    Log().Error("Error loading vaultra: {0}", error);
 }
 
 Vaultra* PlayerDataManager::StoreFor(std::string_view complaint, std::string_view key) {
     PlayerDataManager& self = Instance();
-    if (!self._vaultra) self._logger.Error(QuorvaneGames::Utilities::Concat(complaint, key));
+    if (!self._vaultra) self.Log().Error(QuorvaneGames::Utilities::Concat(complaint, key));
     return self._vaultra.get();
+}
+
+QuorvaneGames::Utilities::Logger& PlayerDataManager::Log() {
+    if (!_logger) _logger = {.Flags = GameConfig::CurrentLogFlags(), .Prefix = "PlayerDataManager"};
+    return *_logger;
 }
 
 }  // namespace QuorvaneGames::GameUtilities::inline Managers

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string_view>
 
 #include "framework/logging/Logger.h"
@@ -13,8 +14,6 @@ namespace QuorvaneGames::GameUtilities::inline Managers {
 /// lost, each after an error line. A damaged record fails the start, but leaves an empty store that works.
 class PlayerDataManager final : public Fenwark::AsyncSingleton<PlayerDataManager> {
 public:
-    PlayerDataManager();
-
     /// T is the type that the key was written with.
     template <class T>
     static T Get(std::string_view key, T defaultValue) {
@@ -33,9 +32,12 @@ private:
     void OnStoreError(VaultraModule::VaultraError error);
     /// Null, after an error line that ends in these words, until the store is open.
     static VaultraModule::Vaultra* StoreFor(std::string_view complaint, std::string_view key = {});
+    /// Made at its first line, with the game settings' flags of that moment: so it follows a remote value that came
+    /// before.
+    QuorvaneGames::Utilities::Logger& Log();
 
     std::unique_ptr<VaultraModule::Vaultra> _vaultra;
-    QuorvaneGames::Utilities::Logger _logger;
+    std::optional<QuorvaneGames::Utilities::Logger> _logger;
     bool _loadFailed = false;
 };
 

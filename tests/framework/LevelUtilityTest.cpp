@@ -108,4 +108,25 @@ TEST(LevelUtility, TheTimerLeavesOutThePausesWithinItsRun) {
     EXPECT_EQ(LevelUtility::StopLevelTimer(), 0);
 }
 
+TEST(LevelUtility, ItsLoggerAndPlayerDatasTakeTheGameFlagsOfTheirFirstLine) {
+    FrameworkWorld world;
+    world.OverrideSdk(R"({"remote": {"gameLogFlags": 15}})");
+    // Both are made before the remote value comes, and log nothing until it has.
+    LevelUtility::Instance();
+    PlayerDataManager::Instance();
+    ASSERT_TRUE(world.Boot());
+    LevelUtility::StartLevelTimer();
+    EXPECT_EQ(world.Count(LogKind::Info, "Timer has started at"), 1);
+
+    world.Restart();
+    PlayerDataManager::Instance();
+    const Ref<GameConfig> config = QuorvaneGames::Fenwark::QGUtility::LoadConfig<GameConfig>();
+    for (const Field& field : DescriptionOf<GameConfig>().fields) {
+        if (field.name == "_logFlags") field.Set(&*config, Value(std::int32_t{0}));
+    }
+    ASSERT_EQ(config->LogFlags(), QuorvaneGames::Utilities::LogFlags::None);
+    EXPECT_FALSE(PlayerDataManager::Has("Level"));
+    EXPECT_EQ(world.Count(LogKind::Error, "Vaultra is null"), 0);
+}
+
 }  // namespace

@@ -38,6 +38,21 @@ ValueKind RemoteField::Kind() const {
     return ValueKind::Text;
 }
 
+std::optional<Engine::Value::Kind> RemoteField::StoredKind() const {
+    using enum Engine::Value::Kind;
+    switch (Kind()) {
+        case ValueKind::Bool: return Bool;
+        case ValueKind::Int32: return Int32;
+        case ValueKind::Int64: return Int64;
+        case ValueKind::Float: return Float;
+        case ValueKind::Double: return Double;
+        // Written from any integer: a provider may give one of another width, which the cache then refuses.
+        case ValueKind::Enumeration:
+        case ValueKind::Text: return std::nullopt;
+    }
+    return std::nullopt;
+}
+
 void RemoteField::Write(const Engine::Value& value) const {
     try {
         WriteOrThrow(value);
@@ -50,7 +65,16 @@ void RemoteField::Write(const Engine::Value& value) const {
 
 void RemoteField::WriteOrThrow(const Engine::Value& value) const {
     void* object = dynamic_cast<void*>(&*_asset);
-    if (!IsJson()) return _field->Set(object, value.IsNone() && Kind() == ValueKind::Text ? "" : value);
+    if (!IsJson()) {
+        if (value.IsNone() && Kind() == ValueKind::Text) return _field->Set(object, "");
+        // A number of another width is refused even where it would fit, so that the caller puts the field's own in its
+        // place.
+        if (const std::optional<Engine::Value::Kind> own = StoredKind(); own && value.GetKind() != *own) {
+            throw Engine::DataError({Name() + ": " + Engine::EnumName(value.GetKind()) + " is not the field's kind, " +
+                                     Engine::EnumName(*own)});
+        }
+        return _field->Set(object, value);
+    }
     if (value.IsNone() || value == "") return;
     _field->Set(object, Engine::ParseJson(value.As<std::string>()));
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -37,8 +38,8 @@ public:
     ValueKind Kind() const;
 
     Engine::Value StoredForm() const { return DriftelUtility::ExtractValue(*_asset, *_field, _attribute->ParserType); }
-    /// Writes a stored form, all or nothing: it throws, and leaves the field, unless the whole value fits.
-    /// No value, or an empty text, leaves a JSON field as it is.
+    /// Writes a stored form, all or nothing: it throws, and leaves the field, unless the value is of the field's own
+    /// kind and fits. No value, or an empty text, leaves a JSON field as it is.
     void Write(const Engine::Value& value) const;
 
 private:
@@ -46,6 +47,8 @@ private:
         : _asset(asset), _field(&field), _attribute(&attribute) {}
 
     void WriteOrThrow(const Engine::Value& value) const;
+    /// What a value written to the field must be; none where the field's reader decides.
+    std::optional<Engine::Value::Kind> StoredKind() const;
 
     Engine::Ref<Engine::Asset> _asset;
     const Engine::Field* _field;

@@ -118,15 +118,26 @@ TEST_P(DriftelTest, AValueThatDoesNotFitLeavesItsWholeField) {
 
 TEST_P(DriftelTest, ABadCachedValueIsLoggedAndLeavesItsField) {
     const Tuning& tuning = Prepare("{}");
-    Driftel::Instance().Cache().storedValues = {{"count", "seven"}, {"waves", "[7,"}, {"pins", ""}, {"token", nullptr}};
+    // A number of another width counts as wrong even where it would fit.
+    Driftel::Instance().Cache().storedValues = {{"count", std::int64_t{7}}, {"big", 8},       {"speed", 1.5},
+                                                {"ratio", "fast"},          {"waves", "[7,"}, {"pins", ""},
+                                                {"token", nullptr}};
     ASSERT_TRUE(world.Boot());
     EXPECT_EQ(tuning.count, 1);
+    EXPECT_EQ(tuning.big, 2);
+    EXPECT_EQ(tuning.speed, 0.1F);
+    EXPECT_EQ(tuning.ratio, 0.25);
     EXPECT_THAT(tuning.waves, ElementsAre(1, 2));
     EXPECT_EQ(tuning.token, "");
     EXPECT_THAT(Messages(world, LogKind::Error, "DRIFTEL"),
-                ElementsAre("Re-adding count to cache", "Couldn't parse waves : [7,"));
-    EXPECT_EQ(world.TakeLines(LogKind::Exception).size(), 2U);
-    EXPECT_EQ(Driftel::Instance().Cache().Get<int>("count"), 1);
+                ElementsAre("Re-adding count to cache", "Re-adding big to cache", "Re-adding speed to cache",
+                            "Re-adding ratio to cache", "Couldn't parse waves : [7,"));
+    EXPECT_EQ(world.TakeLines(LogKind::Exception).size(), 5U);
+    // Each in the field's own kind.
+    const auto& cache = Driftel::Instance().Cache();
+    EXPECT_EQ(cache.storedValues.At("count"), Value(1));
+    EXPECT_EQ(cache.storedValues.At("big"), Value(std::int64_t{2}));
+    EXPECT_EQ(cache.storedValues.At("speed"), Value(0.1F));
 }
 
 TEST_P(DriftelTest, ALateStartAppliesTheCacheAndKeepsWhatItFetchesForTheNextLaunch) {

@@ -25,8 +25,8 @@ struct AdFormat {
 
     // Full-screen formats only.
     Setting<bool> autoLoadAfterClose = nullptr;
-    /// As it stands in the lines about a cap and about the load after a close.
-    std::string_view fullScreenNoun;
+    /// Written before the load that follows a close.
+    std::string_view loadAfterCloseLine;
     bool hidesBanner = false;
 
     // Capped formats only.
@@ -34,6 +34,8 @@ struct AdFormat {
     Setting<int> showCap = nullptr;
     /// In the module's store.
     std::string_view nextShowTimeKey;
+    /// {0} is the seconds that the cap has still to run.
+    std::string_view capRefusal;
 };
 
 namespace AdFormats {
@@ -57,11 +59,12 @@ inline constexpr AdFormat kInterstitial{
     .cumulativeThresholds = &LumoraConfig::InterstitialCumulativeRevenueEventThresholds,
     .customEvents = &LumoraConfig::CustomInterstitialRevenueEventsToFirebase,
     .autoLoadAfterClose = &LumoraConfig::AutoLoadInterstitialAfterClose,
-    .fullScreenNoun = "interstitial",
+    .loadAfterCloseLine = "AutoLoadInterstitialAfterClose is enabled. Loading interstitial automatically.",
     .hidesBanner = true,
     .firstShowCap = &LumoraConfig::FirstInterstitialShowCap,
     .showCap = &LumoraConfig::InterstitialShowCap,
     .nextShowTimeKey = "InterstitialAdNextShowTime",
+    .capRefusal = "Can't show interstitial. Wait {0} seconds...",
 };
 
 inline constexpr AdFormat kRewardedVideo{
@@ -73,7 +76,7 @@ inline constexpr AdFormat kRewardedVideo{
     .cumulativeThresholds = &LumoraConfig::RewardedVideoCumulativeRevenueEventThresholds,
     .customEvents = &LumoraConfig::CustomRewardedVideoRevenueEventsToFirebase,
     .autoLoadAfterClose = &LumoraConfig::AutoLoadRewardedVideoAfterClose,
-    .fullScreenNoun = "rewarded video",
+    .loadAfterCloseLine = "AutoLoadRewardedVideoAfterClose is enabled. Loading rewarded video automatically.",
     .hidesBanner = true,
 };
 
@@ -86,10 +89,11 @@ inline constexpr AdFormat kAppOpen{
     .cumulativeThresholds = &LumoraConfig::AppOpenCumulativeRevenueEventThresholds,
     .customEvents = &LumoraConfig::CustomAppOpenRevenueEventsToFirebase,
     .autoLoadAfterClose = &LumoraConfig::AutoLoadAppOpenAfterClose,
-    .fullScreenNoun = "open ads",
+    .loadAfterCloseLine = "AutoLoadAppOpenAfterClose is enabled. Loading open ads automatically.",
     .firstShowCap = &LumoraConfig::FirstAppOpenShowCap,
     .showCap = &LumoraConfig::AppOpenShowCap,
     .nextShowTimeKey = "AppOpenAdNextShowTime",
+    .capRefusal = "Can't show open ads. Wait {0} seconds...",
 };
 
 inline constexpr AdFormat kMrec{

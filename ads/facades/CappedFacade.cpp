@@ -51,7 +51,7 @@ void CappedFacade::AnnounceClose(bool /*rewarded*/) {
 void CappedFacade::OnFailedToShow() {
     FailedToShow.Raise();
     if (IsCapped()) {
-        Lumora::Instance().Logger().Error("Can't show {1}. Wait {0} seconds...", Cooldown(), Format().fullScreenNoun);
+        Lumora::Instance().Logger().Error(Format().capRefusal, Cooldown());
         Capped.Raise();
     } else if (LoadsAfterClose()) {
         Load();

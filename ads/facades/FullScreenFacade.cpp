@@ -18,8 +18,7 @@ bool FullScreenFacade::LoadsAfterClose() const {
 
 void FullScreenFacade::LoadNext() {
     if (!LoadsAfterClose()) return;
-    Lumora::Instance().Logger().Debug(Fenwark::Concat("AutoLoad", Format().name, "AfterClose is enabled. Loading ",
-                                                      Format().fullScreenNoun, " automatically."));
+    Lumora::Instance().Logger().Debug(Format().loadAfterCloseLine);
     Load();
 }
 

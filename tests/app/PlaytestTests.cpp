@@ -13,6 +13,9 @@ Report PlayOneLevel(std::uint64_t seed, const std::filesystem::path& data) {
     return Play({.levels = 1, .dataFolder = data, .assetsFolder = Engine::ExecutableFolder() / "assets", .seed = seed});
 }
 
+/// The only error line that a won level may bring: the interstitial refuses while its pause since the last one lasts.
+const auto kNoProblemButARefusedInterstitial = testing::Each(testing::HasSubstr("Can't show interstitial. Wait "));
+
 Report PlayOneLevel(std::uint64_t seed) {
     const Engine::TemporaryFolder data;
     return PlayOneLevel(seed, data.Path());
@@ -26,14 +29,14 @@ TEST(Playtest, WinsALevelByTouchAndGoesOnFromThereNextTime) {
     EXPECT_EQ(first.levelIndex, first.levelIndexAtStart + 1);
     EXPECT_EQ(first.objectsOutsideLevel.size(), 1U);
     EXPECT_FALSE(first.frameMs.empty()) << "it fought";
-    EXPECT_THAT(first.problems, testing::IsEmpty());
+    EXPECT_THAT(first.problems, kNoProblemButARefusedInterstitial);
 
     const Report second = PlayOneLevel(7, data.Path());
     EXPECT_EQ(second.stuck, "");
     EXPECT_EQ(second.levelIndexAtStart, first.levelIndex);
     EXPECT_EQ(second.currencyAtStart, first.currency);
     EXPECT_EQ(second.levelIndex, first.levelIndex + 1);
-    EXPECT_THAT(second.problems, testing::IsEmpty());
+    EXPECT_THAT(second.problems, kNoProblemButARefusedInterstitial);
 }
 
 TEST(Playtest, TheSameSeedPlaysTheSameAndAnotherDoesNot) {

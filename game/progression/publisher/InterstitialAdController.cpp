@@ -12,10 +12,8 @@ void InterstitialAdController::Describe(Engine::Fields<InterstitialAdController>
 
 void InterstitialAdController::TriggerInterstitial(std::string_view tag) const {
     auto& interstitial = QuorvaneGames::LumoraModule::Lumora::Interstitial();
-    // Quick wins often come within the pause between two interstitials. That is no failure, but the ad would report
-    // it in the error log.
-    if (!Engine::Slot<Sdk::IMaxSdk>().IsInitialized() || !interstitial.IsLoaded() || interstitial.IsCapped()) return;
-    interstitial.Show(tag);
+    // Within the pause between two interstitials the ad itself refuses, with its failed-to-show event.
+    if (Engine::Slot<Sdk::IMaxSdk>().IsInitialized() && interstitial.IsLoaded()) interstitial.Show(tag);
 }
 
 }  // namespace Tarnholt::Managers

@@ -7,8 +7,8 @@
 
 namespace Tarnholt::Managers {
 
-/// Shows an interstitial on request, if one is ready and the pause since the last is over. Whoever asked learns how it
-/// went from the ad's own events.
+/// Shows an interstitial on request, if one is ready; the ad keeps its own pause between two. Whoever asked learns how
+/// it went from the ad's own events.
 class InterstitialAdController : public Engine::Component {
 public:
     static void Describe(Engine::Fields<InterstitialAdController>& fields);

@@ -176,14 +176,18 @@ TEST_F(Ending, WithNoVideoLoadedARequestOnlyFails) {
 TEST_F(Ending, AnInterstitialFollowsTheClaimAndTheChainGoesOnAfterIt) {
     Launch();
     UseRealAds();
-    // Within the pause after the first launch, there is none, and no error either.
+    // Within the pause after the first launch the ad refuses, as it says, and the chain goes on.
     ASSERT_TRUE(Lumora::Interstitial().IsCapped());
+    int refusals = 0;
+    const Engine::Subscription refused = Lumora::Interstitial().FailedToShow.Connect([&refusals] { ++refusals; });
     Win();
+    ASSERT_TRUE(world.RunUntil([] { return Lumora::Interstitial().IsLoaded(); }, 5));
     Tap("ClaimButton");
     WaitForMenu();
     EXPECT_EQ(LevelIndex(), 1);
     EXPECT_FALSE(Shown("Ad Close Button"));
-    EXPECT_THAT(world.Lines(Engine::LogKind::Error), testing::IsEmpty());
+    EXPECT_EQ(refusals, 1);
+    EXPECT_THAT(world.Lines(Engine::LogKind::Error), ElementsAre(testing::HasSubstr("Can't show interstitial. Wait ")));
 
     // The tutorial of this level wants its button first.
     Tap("MenuUpgradeButton");

@@ -7,12 +7,16 @@
 
 namespace Engine {
 
-std::string TypeName(const std::type_info& type) {
+std::string FullTypeName(const std::type_info& type) {
     const std::unique_ptr<char, decltype(&std::free)> demangled(
         abi::__cxa_demangle(type.name(), nullptr, nullptr, nullptr), &std::free);
+    return demangled ? demangled.get() : type.name();
+}
+
+std::string TypeName(const std::type_info& type) {
     std::string name;
     int depth = 0;
-    for (const char c : std::string_view(demangled ? demangled.get() : type.name())) {
+    for (const char c : FullTypeName(type)) {
         if (c == '<' || c == '>') {
             depth += c == '<' ? 1 : -1;
         } else if (depth == 0 && c == ':') {

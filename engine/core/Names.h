@@ -20,6 +20,14 @@ std::string TypeName() {
     return TypeName(typeid(T));
 }
 
+/// A type's name with its namespaces and template arguments, as the compiler spells it.
+std::string FullTypeName(const std::type_info& type);
+
+template <class T>
+std::string FullTypeName() {
+    return FullTypeName(typeid(T));
+}
+
 namespace Detail {
 
 inline constexpr std::size_t kNamedEnumValues = 32;

@@ -1,8 +1,12 @@
 #pragma once
 
 #include <span>
+#include <stdexcept>
 #include <type_traits>
 #include <vector>
+
+#include "engine/core/Format.h"
+#include "engine/core/Names.h"
 
 /// Operations on enumerations whose members are bits.
 namespace Game::EnumExtensions {
@@ -11,36 +15,53 @@ namespace Game::EnumExtensions {
 template <class E>
 inline constexpr bool kIsFlags = false;
 
+namespace Detail {
+
+/// Throws `std::invalid_argument` unless E is an enumeration, and with `withFlags` one whose members are bits.
 template <class E>
-constexpr void CheckIsEnum() {
-    static_assert(std::is_enum_v<E>, "Type is not an enum");
-    static_assert(kIsFlags<E>, "Type doesn't have the 'Flags' attribute");
+void CheckIsEnum(bool withFlags) {
+    if (!std::is_enum_v<E>) {
+        throw std::invalid_argument(Engine::Format("Type '{0}' is not an enum", Engine::FullTypeName<E>()));
+    }
+    if (withFlags && !kIsFlags<E>) {
+        throw std::invalid_argument(
+            Engine::Format("Type '{0}' doesn't have the 'Flags' attribute", Engine::FullTypeName<E>()));
+    }
 }
 
 template <class E>
-constexpr auto BitsOf(E value) {
-    CheckIsEnum<E>();
-    return static_cast<std::make_unsigned_t<std::underlying_type_t<E>>>(value);
+auto BitsOf(E value, bool withFlags) {
+    CheckIsEnum<E>(withFlags);
+    if constexpr (std::is_enum_v<E>) {
+        return static_cast<std::make_unsigned_t<std::underlying_type_t<E>>>(value);
+    } else {
+        return 0U;  // Not reached: the check has thrown.
+    }
 }
 
-/// Whether all bits of `flag` are set.
+}  // namespace Detail
+
+/// Whether all bits of `flag` are set. It takes any enumeration.
 template <class E>
-constexpr bool HasFlag(E value, E flag) {
-    return (BitsOf(value) & BitsOf(flag)) == BitsOf(flag);
+bool HasFlag(E value, E flag) {
+    return (Detail::BitsOf(value, false) & Detail::BitsOf(flag, false)) == Detail::BitsOf(flag, false);
 }
 
 template <class E>
-constexpr E SetFlags(E value, E flags, bool on = true) {
-    return static_cast<E>(on ? BitsOf(value) | BitsOf(flags) : BitsOf(value) & ~BitsOf(flags));
+E SetFlags(E value, E flags, bool on = true) {
+    const auto bits = Detail::BitsOf(value, true);
+    const auto changed = Detail::BitsOf(flags, true);
+    return static_cast<E>(on ? bits | changed : bits & ~changed);
 }
 
 template <class E>
-constexpr E ClearFlags(E value, E flags) {
+E ClearFlags(E value, E flags) {
     return SetFlags(value, flags, false);
 }
 
 template <class E>
-constexpr E CombineFlags(std::span<const E> flags) {
+E CombineFlags(std::span<const E> flags) {
+    Detail::CheckIsEnum<E>(true);
     E combined{};
     for (const E flag : flags) combined = SetFlags(combined, flag);
     return combined;
@@ -50,7 +71,9 @@ constexpr E CombineFlags(std::span<const E> flags) {
 template <class E>
 std::vector<E> GetFlags(E value) {
     std::vector<E> flags;
-    for (auto bits = BitsOf(value); bits != 0; bits &= bits - 1) flags.push_back(static_cast<E>(bits & ~(bits - 1)));
+    for (auto bits = Detail::BitsOf(value, true); bits != 0; bits &= bits - 1) {
+        flags.push_back(static_cast<E>(bits & ~(bits - 1)));
+    }
     return flags;
 }
 

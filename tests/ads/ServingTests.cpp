@@ -1,3 +1,4 @@
+#include "ads/mediation/ApplovinMediationService.h"
 #include "engine/core/Format.h"
 #include "tests/ads/AdsWorld.h"
 
@@ -124,6 +125,31 @@ TEST_F(MultiBanner, AHideBeforeTheFirstSelectionKeepsTheBannerOff) {
     EXPECT_EQ(MostBannersWithin(15), 0);
     Lumora::Banner().Show("Banner_back");
     EXPECT_TRUE(world.RunUntil([] { return BannersOnScreen().size() == 1; }, 1));
+}
+
+class FastBanner : public AdsTest {};
+
+// A load of the fast banner between its first show and its successor's first load hooks the hand-over once more, and
+// the fast banner lives on as a unit of the multi-unit banner, whose loads and shows come again and again. The
+// hand-over still runs once.
+TEST_F(FastBanner, ALoadBeforeTheSuccessorHasLoadedHandsOverOnce) {
+    world.OverrideSdk(R"({"remote": {"androidFastBanner": true, "androidBannerRevenueOptimization": true}})");
+    Boot();
+    const std::string current = "[BANNERBUSINESS] Current banner is now multi banner";
+    ASSERT_TRUE(world.RunUntil(
+        [&] {
+            return world.Count(Engine::LogKind::Info,
+                               "[BANNERBUSINESS] Banner optimization is enabled, load multi banner") == 1;
+        },
+        20));
+    ASSERT_EQ(world.Count(Engine::LogKind::Info, current), 0) << "the multi-unit banner has loaded already";
+    QuorvaneGames::LumoraModule::Services::Applovin::ApplovinMediationService::Instance().Banner()->Load();
+
+    ASSERT_TRUE(world.RunUntil([&] { return world.Count(Engine::LogKind::Info, current) == 1; }, 20));
+    world.Run(60);
+    EXPECT_EQ(world.Count(Engine::LogKind::Info, current), 1);
+    EXPECT_EQ(world.Count(Engine::LogKind::Info, "Old banner was shown with tag"), 1);
+    EXPECT_EQ(MostBannersWithin(5), 1);
 }
 
 }  // namespace

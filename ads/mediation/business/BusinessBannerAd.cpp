@@ -46,8 +46,16 @@ BusinessBannerAd::BusinessBannerAd()
 
 void BusinessBannerAd::Initialize() {
     Log().Debug("[BANNERBUSINESS] Initialized all banners");
-    Forward(*_current, *this);
+    RegisterEvents(_current);
     Log().Debug("[BANNERBUSINESS] Registered events to current banner");
+}
+
+void BusinessBannerAd::RegisterEvents(IAdPartialScreen* banner) {
+    if (banner) Forward(*banner, *this);
+}
+
+void BusinessBannerAd::UnregisterEvents(IAdPartialScreen* banner) {
+    if (banner) StopForwarding();
 }
 
 void BusinessBannerAd::Load() {
@@ -77,42 +85,64 @@ void BusinessBannerAd::Destroy() {
 void BusinessBannerAd::LoadFastBanner() {
     Log().Debug(
         "[BANNERBUSINESS] Load request made! Current banner is fast banner. Blocking loading of other ad types");
-    _fastBannerShown = _fastBanner->Shown.Connect({this, &BusinessBannerAd::FastBannerOnShown});
+    _fastBannerShownHooks.push_back(_fastBanner->Shown.Connect({this, &BusinessBannerAd::FastBannerOnShown}));
     InitializeAndLoad(*_fastBanner);
     ForOtherFormats(&IApplovinAd::BlockLoad);
 }
 
 void BusinessBannerAd::FastBannerOnShown() {
-    _fastBannerShown = {};
+    if (!_fastBannerShownHooks.empty()) _fastBannerShownHooks.pop_back();
     ForOtherFormats(&IApplovinAd::UnblockLoad);
     Log().Debug("[BANNERBUSINESS] Loaded fast banner, unblocking other ad types");
 
-    const bool multi = Settings().UseBannerRevenueOptimization();
-    Log().Debug(multi ? "[BANNERBUSINESS] Banner optimization is enabled, load multi banner"
-                      : "[BANNERBUSINESS] Banner optimization is disable, load default banner");
-    IAdPartialScreen& successor = multi ? static_cast<IAdPartialScreen&>(_multiBanner) : _defaultBanner;
-    _successorLoaded = successor.Loaded.Connect({this, [this, &successor] { HandOverTo(successor); }});
-    InitializeAndLoad(successor);
+    // Read now: the remote value may have come since the start.
+    if (Settings().UseBannerRevenueOptimization()) {
+        Log().Debug("[BANNERBUSINESS] Banner optimization is enabled, load multi banner");
+        _multiBannerLoadedHooks.push_back(
+            _multiBanner.Loaded.Connect({this, &BusinessBannerAd::MultiBannerOnLoadedAfterFastBanner}));
+        InitializeAndLoad(_multiBanner);
+    } else {
+        Log().Debug("[BANNERBUSINESS] Banner optimization is disable, load default banner");
+        _defaultBannerLoadedHooks.push_back(
+            _defaultBanner.Loaded.Connect({this, &BusinessBannerAd::DefaultBannerOnLoadedAfterFastBanner}));
+        InitializeAndLoad(_defaultBanner);
+    }
 }
 
-void BusinessBannerAd::HandOverTo(IAdPartialScreen& successor) {
-    _successorLoaded = {};
-    const bool multi = &successor == &_multiBanner;
-    const std::string_view name = multi ? "multi" : "default";
-    Log().Debug(multi ? "[BANNERBUSINESS] Multi banner is loaded." : "[BANNERBUSINESS] Default banner is loaded.");
+void BusinessBannerAd::MultiBannerOnLoadedAfterFastBanner() {
+    if (!_multiBannerLoadedHooks.empty()) _multiBannerLoadedHooks.pop_back();
+    // The fast banner's id is usually one of the multi-unit banner's, which then keeps it as one of its units.
+    const bool keepsFastBanner = std::ranges::count(Settings().BannerAdUnitIds(), _fastBanner->AdUnitId()) > 0;
+    HandOverTo(_multiBanner, _mutlipleBannerLoaded, keepsFastBanner,
+               {.loaded = "[BANNERBUSINESS] Multi banner is loaded.",
+                .registered = "[BANNERBUSINESS] Unregistered old banner events and registered multi banner events.",
+                .showing = ". Showing multi banner with same tag",
+                .current = "[BANNERBUSINESS] Current banner is now multi banner"});
+}
 
-    StopForwarding();
-    Forward(successor, *this);
-    Log().Debug(Concat("[BANNERBUSINESS] Unregistered old banner events and registered ", name, " banner events."));
+void BusinessBannerAd::DefaultBannerOnLoadedAfterFastBanner() {
+    if (!_defaultBannerLoadedHooks.empty()) _defaultBannerLoadedHooks.pop_back();
+    HandOverTo(_defaultBanner, _defaultBannerLoaded, false,
+               {.loaded = "[BANNERBUSINESS] Default banner is loaded.",
+                .registered = "[BANNERBUSINESS] Unregistered old banner events and registered default banner events.",
+                .showing = ". Showing default banner with same tag",
+                .current = "[BANNERBUSINESS] Current banner is now default banner"});
+}
+
+void BusinessBannerAd::HandOverTo(IAdPartialScreen& successor, bool& handedOver, bool keepsFastBanner,
+                                  const HandOverLines& lines) {
+    if (std::exchange(handedOver, true)) return;
+    Log().Debug(lines.loaded);
+    UnregisterEvents(_current);
+    RegisterEvents(&successor);
+    Log().Debug(lines.registered);
     if (_current->IsShowing()) {
-        Log().Debug(Concat("[BANNERBUSINESS] Old banner was shown with tag ", _adTag, ". Showing ", name,
-                           " banner with same tag"));
+        Log().Debug(Concat("[BANNERBUSINESS] Old banner was shown with tag ", _adTag, lines.showing));
         successor.Show(_adTag);
     }
-    const bool livesOn = multi && std::ranges::count(Settings().BannerAdUnitIds(), _fastBanner->AdUnitId()) > 0;
-    if (!livesOn) _fastBanner->Dispose();
+    if (_current == _fastBanner.get() && !keepsFastBanner) _fastBanner->Dispose();
     _current = &successor;
-    Log().Debug(Concat("[BANNERBUSINESS] Current banner is now ", name, " banner"));
+    Log().Debug(lines.current);
 }
 
 }  // namespace QuorvaneGames::LumoraModule::Services::Applovin

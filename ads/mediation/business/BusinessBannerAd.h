@@ -2,6 +2,8 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "ads/mediation/adapters/SettingsAds.h"
 #include "ads/mediation/multi/MultipleBannerAd.h"
@@ -29,17 +31,37 @@ public:
 
 private:
     IAd* Current() const override { return _current; }
+    /// The wrapper's events follow those of this banner alone. Either does nothing for null.
+    void RegisterEvents(IAdPartialScreen* banner);
+    void UnregisterEvents(IAdPartialScreen* banner);
+
     void LoadFastBanner();
     void FastBannerOnShown();
-    void HandOverTo(IAdPartialScreen& successor);
+    /// What a hand-over writes, for one successor.
+    struct HandOverLines {
+        std::string_view loaded;
+        std::string_view registered;
+        /// After the tag.
+        std::string_view showing;
+        std::string_view current;
+    };
 
+    // The hand-over to a successor, which acts once however often its hook fires.
+    void MultiBannerOnLoadedAfterFastBanner();
+    void DefaultBannerOnLoadedAfterFastBanner();
+    void HandOverTo(IAdPartialScreen& successor, bool& handedOver, bool keepsFastBanner, const HandOverLines& lines);
+
+    std::string _adTag;
+    bool _defaultBannerLoaded = false;
+    bool _mutlipleBannerLoaded = false;
     std::shared_ptr<UnitBannerAd> _fastBanner;
     MultipleBannerAd _multiBanner;
     Applovin::BannerAd _defaultBanner;
     IAdPartialScreen* _current = nullptr;
-    std::string _adTag;
-    Engine::Subscription _fastBannerShown;
-    Engine::Subscription _successorLoaded;
+    // One hook for each load of the fast banner, and for each of its shows: each run takes one away.
+    std::vector<Engine::Subscription> _fastBannerShownHooks;
+    std::vector<Engine::Subscription> _multiBannerLoadedHooks;
+    std::vector<Engine::Subscription> _defaultBannerLoadedHooks;
 };
 
 }  // namespace QuorvaneGames::LumoraModule::Services::Applovin

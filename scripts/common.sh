@@ -49,7 +49,7 @@ install_packages() {
 take_preset() {
     preset=default
     if [[ ${1:-} == --preset ]]; then
-        preset=${2:?--preset needs a name: default, asan or tsan}
+        preset=${2:?--preset needs a name: default, asan, tsan or debug}
         shift 2
     fi
     arguments=("$@")

@@ -10,10 +10,11 @@ readonly FLOORS=(engine sdk framework services ads game app)
 readonly GAME_FOLDERS=(
     shared shared/channels shared/save shared/stats shared/settings shared/audio
     progression/analytics progression/wallet progression/guns progression/stats progression/unlock progression/arrows
-    progression/bars progression/settings progression/shell progression/tutorial progression/publisher progression/sample
+    progression/bars progression/armory progression/settings progression/shell progression/tutorial
+    progression/publisher progression/sample progression
     level/configs level/commands
     level/props+level/feedback+level/player+level/zombies+level/gun+level/loading+level/loop
-    level/authoring progression/armory progression level/reward level/completion level/endscreens level/boot level
+    level/authoring level/reward level/completion level/endscreens level/boot level
 )
 
 die() {

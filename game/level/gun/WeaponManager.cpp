@@ -22,6 +22,7 @@ void WeaponManager::Describe(Engine::Fields<WeaponManager>& fields) {
     fields.Add("_onPlayerStatSummaryRequested", &WeaponManager::_onPlayerStatSummaryRequested).Required();
     fields.Add("_onMainWeaponRequested", &WeaponManager::_onMainWeaponRequested).Required();
     fields.Add("_onWeaponEquipped", &WeaponManager::_onWeaponEquipped).Required();
+    fields.Add("_onSwappingRequest", &WeaponManager::_onSwappingRequest).Required();
     fields.Add("reloadSpeedStatType", &WeaponManager::_reloadSpeedStatType).Required();
     fields.Add("magazineCapacityStatType", &WeaponManager::_magazineCapacityStatType).Required();
     fields.Add("weaponDamageStatType", &WeaponManager::_weaponDamageStatType).Required();
@@ -52,6 +53,7 @@ void WeaponManager::Describe(Engine::Fields<WeaponManager>& fields) {
 
 void WeaponManager::OnCreate() {
     ClaimInstance(*this, Duplicate::TakesOver);
+    _swapping = _onSwappingRequest->Connect({this, &WeaponManager::IsSwapping});
     GetWeapon();
     GetPlayerStats();
 }

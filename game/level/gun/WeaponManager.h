@@ -123,6 +123,7 @@ private:
     void OnStart() override;
     void OnUpdate() override;
     void OnWeaponEquipped(Channels::Gun, bool, bool, bool, std::string_view) const { ChangeWeapon(); }
+    bool IsSwapping() const { return !weaponAvailability; }
     /// On the hands' animator and the gun's.
     void SetBool(const std::string& parameter, bool value) const;
 
@@ -151,6 +152,9 @@ private:
     Engine::Ref<Channels::PlayerStatSummaryReturnEventChannelSO> _onPlayerStatSummaryRequested;
     Engine::Ref<Channels::WeaponTypeReturnEventChannelSO> _onMainWeaponRequested;
     Engine::Ref<Channels::WeaponTypeEventChannelSO> _onWeaponEquipped;
+    /// Answered from creation to destruction, as the instance is found.
+    Engine::Ref<Channels::BoolReturnEventChannelSO> _onSwappingRequest;
+    Engine::Subscription _swapping;
     Engine::Ref<WeaponStatTypeSO> _reloadSpeedStatType;
     Engine::Ref<WeaponStatTypeSO> _magazineCapacityStatType;
     Engine::Ref<WeaponStatTypeSO> _weaponDamageStatType;

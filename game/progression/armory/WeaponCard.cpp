@@ -4,7 +4,6 @@
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/Sprite.h"
-#include "game/level/gun/WeaponManager.h"
 #include "game/progression/armory/Stars.h"
 #include "game/progression/armory/UpgradePanelManager.h"
 #include "game/progression/guns/ShopWeaponDataSO.h"
@@ -22,6 +21,7 @@ void WeaponCard::Describe(Engine::Fields<WeaponCard>& fields) {
     fields.Add("_signOBJ", &WeaponCard::_signOBJ).Required();
     fields.Add("_onAddVisitedWeapoStatus", &WeaponCard::_onAddVisitedWeapoStatus).Required();
     fields.Add("_onGetVisitedWeaponStatus", &WeaponCard::_onGetVisitedWeaponStatus).Required();
+    fields.Add("_onSwappingRequest", &WeaponCard::_onSwappingRequest).Required();
 
     fields.Method("RegisterCurrentShopData", &WeaponCard::RegisterCurrentShopData);
 }
@@ -51,7 +51,7 @@ void WeaponCard::SwitchWeaponShopStatus(WeaponShopStatus weaponShopStatus) {
 }
 
 void WeaponCard::RegisterCurrentShopData() {
-    if (const auto inHand = WeaponManager::Instance(); inHand && !inHand->weaponAvailability) return;
+    if (_onSwappingRequest->RaiseEvent()) return;
     if (_weaponShopStatus == WeaponShopStatus::Available)
         _onAddVisitedWeapoStatus->RaiseEvent(_weaponType, false, false, false);
 

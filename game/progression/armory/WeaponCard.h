@@ -55,6 +55,8 @@ private:
     Engine::Ref<Engine::SceneObject> _signOBJ;
     Engine::Ref<Channels::WeaponTypeEventChannelSO> _onAddVisitedWeapoStatus;
     Engine::Ref<Channels::BoolReturnWeaponTypeEventChannelSO> _onGetVisitedWeaponStatus;
+    /// Whether the gun in hand is being swapped; nobody answers when there is none.
+    Engine::Ref<Channels::BoolReturnEventChannelSO> _onSwappingRequest;
 
     ShopData _shopData;
     WeaponShopStatus _weaponShopStatus = WeaponShopStatus::Available;

@@ -127,6 +127,17 @@ TEST(Gun, FollowsItsStats) {
     EXPECT_EQ(fight.gun->currentAmmo, 1);
 }
 
+TEST(Gun, SaysWhileItIsBeingSwapped) {
+    Fight fight(ShootingRange());
+    auto& swapping = Fight::Channel<Channels::BoolReturnEventChannelSO>("Player#SwappingRequest");
+    ASSERT_TRUE(fight.RunUntil([&] { return fight.gun->weaponAvailability; }, 1));
+    EXPECT_FALSE(swapping.Raise());
+    Fight::Channel<Channels::WeaponTypeEventChannelSO>("Player#WeaponEquipped").Raise({}, false, false, false, "");
+    fight.Step(2);
+    EXPECT_TRUE(swapping.Raise());
+    EXPECT_TRUE(fight.RunUntil([&] { return !swapping.Raise(); }, 1));
+}
+
 TEST(Gun, ASwapInTheMiddleOfAReloadLeavesAGunThatFires) {
     Fight fight(ShootingRange());
     HoldScreen(fight);

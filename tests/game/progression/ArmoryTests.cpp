@@ -132,6 +132,24 @@ TEST_F(Armory, AGunIsLockedThenNewThenBoughtForAVideoAndSwappedByItsCard) {
     EXPECT_FALSE(Shown("ArmoryButton/New Sign"));
 }
 
+TEST_F(Armory, ACardIsIgnoredWhileTheGunInHandIsBeingSwapped) {
+    Launch();
+    GoToLevel(3);
+    bool swapping = true;
+    Channel<Game::Channels::BoolReturnEventChannelSO>("Player#SwappingRequest").Subscribe([&swapping] {
+        return swapping;
+    });
+    Tap("ArmoryButton");
+    Tap("ArmoryNextButton");
+    Tap("RevolverCard");
+    EXPECT_TRUE(Shown("RevolverCard/New Sign"));
+
+    swapping = false;
+    Tap("RevolverCard");
+    EXPECT_FALSE(Shown("RevolverCard/New Sign"));
+    EXPECT_THAT(Actions(), ElementsAre("ArmoryBuyVideoButton"));
+}
+
 TEST_F(Armory, TheStripComesToRestOnTheNearestCard) {
     Launch();
     Tap("ArmoryButton");

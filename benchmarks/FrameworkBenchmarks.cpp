@@ -15,8 +15,8 @@ using namespace QuorvaneGames;
 void StoreSeal(benchmark::State& state) {
     const Testing::FrameworkWorld world;
     const auto store = VaultraModule::Vaultra::Preferences("sample", nullptr, false);
-    const Engine::ValueMap sample =
-        VaultraModule::VaultraUtils::Deserialize(Engine::Files().Read(Testing::TestData("store.plain")).value());
+    const Engine::ValueMap sample = VaultraModule::VaultraUtils::Deserialize(
+        Engine::Files().Read(Testing::TestData("store.plain"), Testing::kAnyFileSize).value());
     if (store->ToEncryptedBytes(sample).empty()) return state.SkipWithError("The sample could not be sealed.");
     for ([[maybe_unused]] auto pass : state) benchmark::DoNotOptimize(store->ToEncryptedBytes(sample));
 }

@@ -12,7 +12,7 @@ namespace {
 
 /// What every save request does besides its disk work.
 void SaveRoundTrip(benchmark::State& state) {
-    const std::string save = Engine::Files().Read(Testing::TestData("Xsave")).value();
+    const std::string save = Engine::Files().Read(Testing::TestData("Xsave"), Testing::kAnyFileSize).value();
     for ([[maybe_unused]] auto pass : state) benchmark::DoNotOptimize(Engine::Nrbf::Write(Engine::Nrbf::Read(save)));
 }
 BENCHMARK(SaveRoundTrip)->Unit(benchmark::kMicrosecond);

@@ -45,6 +45,8 @@ constexpr double kLevelSeconds = 900;
 /// Of the day that the first run over a data folder plays.
 constexpr DateTime::Parts kFirstDay{.year = 2026, .month = 3, .day = 4};
 constexpr int kStartHour = 10;
+/// A day, "2026-03-04", and a line end, with room to spare.
+constexpr std::size_t kMaxDayFileBytes = 64;
 
 using Milliseconds = std::chrono::duration<double, std::milli>;
 
@@ -53,7 +55,7 @@ DateTime TakeDay(const std::filesystem::path& dataFolder) {
     const Files files;
     const std::filesystem::path file = dataFolder / kDayFile;
     DateTime day = DateTime::From(kFirstDay, DateTime::Kind::Utc);
-    if (const auto text = files.Read(file)) {
+    if (const auto text = files.Read(file, kMaxDayFileBytes)) {
         DateTime::Parts parts;
         char end = 0;
         const int read = std::sscanf(text->c_str(), "%d-%d-%d%c", &parts.year, &parts.month, &parts.day, &end);

@@ -2,14 +2,20 @@
 
 #include <fcntl.h>
 #include <fmt/format.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
+#include <charconv>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <new>
 #include <system_error>
+#include <utility>
+#include <vector>
 
 namespace Engine {
 namespace {
@@ -46,6 +52,7 @@ std::string_view Doing(FileStep step) {
         case FileStep::Rename: return "replace";
         case FileStep::SyncFolder: return "flush the folder of";
         case FileStep::Remove: return "remove";
+        case FileStep::Append: return "add to";
     }
     return "use";
 }
@@ -53,6 +60,35 @@ std::string_view Doing(FileStep step) {
 [[noreturn]] void Fail(FileStep step, const path& file, int error) {
     throw FileError(
         fmt::format("Could not {} {}: {}", Doing(step), file.string(), std::system_category().message(error)));
+}
+
+/// What a file system entry that is not a regular file is, for an error line.
+std::string_view KindOf(mode_t mode) {
+    if (S_ISLNK(mode)) return "a symbolic link";
+    if (S_ISDIR(mode)) return "a folder";
+    if (S_ISFIFO(mode)) return "a named pipe";
+    if (S_ISCHR(mode) || S_ISBLK(mode)) return "a device";
+    if (S_ISSOCK(mode)) return "a socket";
+    return "not a regular file";
+}
+
+[[noreturn]] void FailNotAFile(FileStep step, const path& file, mode_t mode) {
+    throw FileError(fmt::format("Could not {} {}: it is {}, not a file", Doing(step), file.string(), KindOf(mode)));
+}
+
+/// Nothing when there is nothing at that place; never follows a link.
+std::optional<struct stat> StatusOf(FileStep step, const path& file) {
+    struct stat status {};
+    if (lstat(file.c_str(), &status) == 0) return status;
+    if (errno == ENOENT || errno == ENOTDIR) return std::nullopt;
+    Fail(step, file, errno);
+}
+
+/// A write replaces a regular file only, so that a link, a folder or a device in its place is left as it is.
+void CheckPlace(FileStep step, const path& file) {
+    if (const auto status = StatusOf(step, file); status && !S_ISREG(status->st_mode)) {
+        FailNotAFile(step, file, status->st_mode);
+    }
 }
 
 path FolderOf(const path& file) {
@@ -74,12 +110,57 @@ void RemoveAbandoned(const path& file) {
     }
 }
 
+void MakeFolderOf(const path& file) {
+    std::error_code error;
+    std::filesystem::create_directories(FolderOf(file), error);
+    if (error) Fail(FileStep::Open, file, error.value());
+}
+
+/// The numbers of the copies of the file that were set aside, oldest first.
+std::vector<unsigned> CopiesOf(const path& file) {
+    const std::string prefix = file.filename().string() + std::string(Files::kDamagedSuffix);
+    std::vector<unsigned> numbers;
+    std::error_code error;
+    for (std::filesystem::directory_iterator entry(FolderOf(file), error), end; !error && entry != end;
+         entry.increment(error)) {
+        const std::string name = entry->path().filename().string();
+        if (!name.starts_with(prefix) || name.size() == prefix.size()) continue;
+        unsigned number = 0;
+        const char* const last = name.data() + name.size();
+        if (const auto [end, failure] = std::from_chars(name.data() + prefix.size(), last, number);
+            failure == std::errc() && end == last) {
+            numbers.push_back(number);
+        }
+    }
+    std::ranges::sort(numbers);
+    return numbers;
+}
+
+path CopyNamed(const path& file, unsigned number) {
+    path copy = file;
+    copy += fmt::format("{}{}", Files::kDamagedSuffix, number);
+    return copy;
+}
+
+/// Renames unless something is at `to` already: 0, or the `errno` of the failure, `EEXIST` when something is.
+int RenameIfFree(const path& from, const path& to) {
+    while (renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) != 0) {
+        if (errno == EINTR) continue;
+        if (errno != EINVAL) return errno;
+        // A file system that cannot refuse to replace: close enough, as only the game numbers its copies.
+        std::error_code ignored;
+        if (std::filesystem::symlink_status(to, ignored).type() != std::filesystem::file_type::not_found) return EEXIST;
+        return std::rename(from.c_str(), to.c_str()) == 0 ? 0 : errno;
+    }
+    return 0;
+}
+
 }  // namespace
 
 /// Makes one system call, again if a signal cuts it short, and gives its result unless that says it failed.
 template <class Call>
 auto Files::Attempt(FileStep step, const path& file, Call call) const {
-    if (const int error = _fault(step, file)) Fail(step, file, error);
+    if (const int error = Injected(step, file)) Fail(step, file, error);
     while (true) {
         const auto result = call();
         if (result >= 0) return result;
@@ -88,45 +169,90 @@ auto Files::Attempt(FileStep step, const path& file, Call call) const {
 }
 
 bool Files::Exists(const path& file) const {
-    std::error_code ignored;
-    return std::filesystem::is_regular_file(file, ignored);
+    struct stat status {};
+    return lstat(file.c_str(), &status) == 0 && S_ISREG(status.st_mode);
 }
 
-std::optional<std::string> Files::Read(const path& file) const {
-    if (access(file.c_str(), F_OK) != 0 && (errno == ENOENT || errno == ENOTDIR)) return std::nullopt;
-    const Descriptor input(Attempt(FileStep::Read, file, [&] { return open(file.c_str(), O_RDONLY | O_CLOEXEC); }));
+std::optional<std::string> Files::Read(const path& file, std::size_t maxBytes) const {
+    if (const int error = Injected(FileStep::Read, file)) Fail(FileStep::Read, file, error);
+    // Looked at before it is opened, as opening a device or a pipe may do something or wait.
+    const std::optional<struct stat> found = StatusOf(FileStep::Read, file);
+    if (!found) return std::nullopt;
+    if (!S_ISREG(found->st_mode)) FailNotAFile(FileStep::Read, file, found->st_mode);
+
+    const Descriptor input(Attempt(FileStep::Read, file, [&] {
+        return open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY);
+    }));
+    struct stat status {};
+    Attempt(FileStep::Read, file, [&] { return fstat(input, &status); });
+    if (!S_ISREG(status.st_mode)) FailNotAFile(FileStep::Read, file, status.st_mode);
+    const auto tooLarge = [&] {
+        throw FileTooLarge(
+            fmt::format("Could not read {}: it holds more than the {} bytes that it may", file.string(), maxBytes));
+    };
+    if (static_cast<std::uintmax_t>(status.st_size) > maxBytes) tooLarge();
+
     std::string bytes;
-    std::array<char, kReadChunk> chunk{};
-    while (const auto count = Attempt(FileStep::Read, file, [&] { return read(input, chunk.data(), chunk.size()); })) {
-        bytes.append(chunk.data(), static_cast<std::size_t>(count));
+    try {
+        bytes.reserve(static_cast<std::size_t>(status.st_size));
+        std::array<char, kReadChunk> chunk{};
+        // It may have grown since.
+        while (const auto count =
+                   Attempt(FileStep::Read, file, [&] { return read(input, chunk.data(), chunk.size()); })) {
+            if (static_cast<std::size_t>(count) > maxBytes - bytes.size()) tooLarge();
+            bytes.append(chunk.data(), static_cast<std::size_t>(count));
+        }
+    } catch (const std::bad_alloc&) {
+        throw FileError(fmt::format("Could not read {}: there is not enough memory", file.string()));
     }
     return bytes;
 }
 
-void Files::Write(const path& file, std::string_view bytes) const {
-    std::error_code error;
-    std::filesystem::create_directories(FolderOf(file), error);
-    if (error) Fail(FileStep::Open, file, error.value());
-
+std::pair<std::string, int> Files::Temporary(const path& file, int flags) const {
+    MakeFolderOf(file);
     // A name of its own, so that two running games cannot write into the same temporary file.
     std::string temporary;
-    const Descriptor output(Attempt(FileStep::Open, file, [&] {
+    const int descriptor = Attempt(FileStep::Open, file, [&] {
         temporary = file.string() + std::string(kTemporaryMark) + std::string(kUnique);
-        return mkostemp(temporary.data(), O_CLOEXEC);
-    }));
+        return mkostemp(temporary.data(), O_CLOEXEC | flags);
+    });
+    return {std::move(temporary), descriptor};
+}
+
+void Files::Fill(int output, const path& file, std::string_view bytes) const {
+    while (!bytes.empty()) {
+        const auto count = Attempt(FileStep::Write, file, [&] { return write(output, bytes.data(), bytes.size()); });
+        bytes.remove_prefix(static_cast<std::size_t>(count));
+    }
+    Attempt(FileStep::Sync, file, [&] { return fsync(output); });
+}
+
+void Files::Write(const path& file, std::string_view bytes) const {
+    CheckPlace(FileStep::Rename, file);
+    const auto [temporary, descriptor] = Temporary(file, 0);
+    const Descriptor output(descriptor);
     try {
-        while (!bytes.empty()) {
-            const auto count =
-                Attempt(FileStep::Write, file, [&] { return write(output, bytes.data(), bytes.size()); });
-            bytes.remove_prefix(static_cast<std::size_t>(count));
-        }
-        Attempt(FileStep::Sync, file, [&] { return fsync(output); });
+        Fill(output, file, bytes);
         Rename(temporary, file);
     } catch (...) {
         unlink(temporary.c_str());
         throw;
     }
     RemoveAbandoned(file);
+}
+
+AppendingFile Files::Begin(const path& file) const {
+    CheckPlace(FileStep::Rename, file);
+    const auto [temporary, descriptor] = Temporary(file, O_APPEND);
+    AppendingFile appending(*this, file, descriptor);
+    try {
+        Rename(temporary, file);
+    } catch (...) {
+        unlink(temporary.c_str());
+        throw;
+    }
+    RemoveAbandoned(file);
+    return appending;
 }
 
 void Files::Rename(const path& from, const path& to) const {
@@ -146,15 +272,95 @@ bool Files::Remove(const path& file) const {
     return removed;
 }
 
-path Files::SetAside(const path& file) const {
-    path kept = file;
-    kept += kDamagedSuffix;
-    Rename(file, kept);
-    return kept;
+std::optional<path> Files::SetAside(const path& file) const {
+    if (!StatusOf(FileStep::Rename, file)) return std::nullopt;
+    return MoveToCopy(file, file);
+}
+
+std::optional<path> Files::KeepCopy(const path& file, std::size_t maxBytes) const {
+    const std::optional<std::string> bytes = Read(file, maxBytes);
+    if (!bytes) return std::nullopt;
+    return Keep(file, *bytes);
+}
+
+path Files::Keep(const path& file, std::string_view bytes) const {
+    const auto [temporary, descriptor] = Temporary(file, 0);
+    const Descriptor output(descriptor);
+    try {
+        Fill(output, file, bytes);
+        return MoveToCopy(temporary, file);
+    } catch (...) {
+        unlink(temporary.c_str());
+        throw;
+    }
+}
+
+path Files::MoveToCopy(const path& from, const path& file) const {
+    if (const int error = Injected(FileStep::Rename, file)) Fail(FileStep::Rename, file, error);
+    std::vector<unsigned> copies = CopiesOf(file);
+    unsigned number = copies.empty() ? 1 : copies.back() + 1;
+    path copy = CopyNamed(file, number);
+    // Another game over the same folder may take a number first.
+    for (int error = 0; (error = RenameIfFree(from, copy)) != 0; copy = CopyNamed(file, ++number)) {
+        if (error != EEXIST) Fail(FileStep::Rename, file, error);
+    }
+    const path folderPath = FolderOf(file);
+    const Descriptor folder(Attempt(FileStep::SyncFolder, file,
+                                    [&] { return open(folderPath.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); }));
+    Attempt(FileStep::SyncFolder, file, [&] { return fsync(folder); });
+
+    // Only tidies up, so a failure is no matter.
+    copies.push_back(number);
+    std::error_code ignored;
+    for (std::size_t i = 0; i + kKeptCopies < copies.size(); ++i)
+        std::filesystem::remove(CopyNamed(file, copies[i]), ignored);
+    return copy;
+}
+
+void Files::SetFault(Fault fault) {
+    const std::scoped_lock lock(_faultMutex);
+    _fault = std::move(fault);
+}
+
+int Files::Injected(FileStep step, const path& file) const {
+    Fault fault;
+    {
+        const std::scoped_lock lock(_faultMutex);
+        fault = _fault;
+    }
+    return fault(step, file);
 }
 
 void Files::FailAt(FileStep step) {
     SetFault([step](FileStep current, const path&) { return current == step ? ENOSPC : 0; });
+}
+
+AppendingFile::AppendingFile(const Files& files, path file, int descriptor)
+    : _files(&files), _file(std::move(file)), _descriptor(descriptor) {}
+
+AppendingFile::AppendingFile(AppendingFile&& other) noexcept
+    : _files(other._files), _file(std::move(other._file)), _descriptor(std::exchange(other._descriptor, -1)) {}
+
+AppendingFile& AppendingFile::operator=(AppendingFile&& other) noexcept {
+    if (this != &other) {
+        if (_descriptor >= 0) close(_descriptor);
+        _files = other._files;
+        _file = std::move(other._file);
+        _descriptor = std::exchange(other._descriptor, -1);
+    }
+    return *this;
+}
+
+AppendingFile::~AppendingFile() {
+    if (_descriptor >= 0) close(_descriptor);
+}
+
+void AppendingFile::Append(std::string_view bytes) {
+    while (!bytes.empty()) {
+        const auto count =
+            _files->Attempt(FileStep::Append, _file, [&] { return write(_descriptor, bytes.data(), bytes.size()); });
+        bytes.remove_prefix(static_cast<std::size_t>(count));
+    }
 }
 
 }  // namespace Engine

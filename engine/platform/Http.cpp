@@ -40,9 +40,11 @@ HttpResponse Answer(int status, std::string body) {
 
 HttpResponse ReadPackaged(const std::filesystem::path& file, std::size_t maxBytes) {
     try {
-        std::optional<std::string> body = Slot<Files>().Read(file);
+        std::optional<std::string> body = Slot<Files>().Read(file, maxBytes);
         if (!body) return Answer(kNotFound, {});
-        return body->size() > maxBytes ? TooLarge(maxBytes) : Answer(kOk, std::move(*body));
+        return Answer(kOk, std::move(*body));
+    } catch (const FileTooLarge&) {
+        return TooLarge(maxBytes);
     } catch (const FileError& error) {
         return Failure(Result::ConnectionError, error.what());
     }

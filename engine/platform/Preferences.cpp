@@ -13,6 +13,8 @@ namespace {
 
 constexpr std::string_view kFileName = "preferences.json";
 constexpr int kIndent = 4;
+/// Room for every store that the preferences hold, the remote settings' among them, many times over.
+constexpr std::size_t kMaxBytes = 8 << 20;
 
 }  // namespace
 
@@ -44,13 +46,13 @@ Preferences::Preferences() : _file(Slot<AppInfo>().dataFolder / kFileName) {
 
 void Preferences::Load() {
     const Files& files = Slot<Files>();
-    const std::optional<std::string> text = files.Read(_file);
+    const std::optional<std::string> text = files.Read(_file, kMaxBytes);
     if (!text) return;
     try {
         _values = Parse(*text);
     } catch (const JsonError& error) {
         LogError(Format("The preferences are damaged ({0}) and start empty. The file is kept as {1}.", error,
-                        files.SetAside(_file)));
+                        files.SetAside(_file).value_or(_file)));
     }
 }
 
@@ -90,7 +92,11 @@ bool Preferences::Save() {
     if (!_changed) return true;
     try {
         const Files& files = Slot<Files>();
-        if (_unread && files.Exists(_file)) files.SetAside(_file);
+        if (_unread) {
+            if (const auto kept = files.SetAside(_file)) {
+                LogWarning(Format("The preferences that could not be read are kept as {0}.", *kept));
+            }
+        }
         _unread = false;
         files.Write(_file, ToJson(_values, kIndent) + '\n');
     } catch (const FileError& error) {

@@ -17,6 +17,9 @@ public:
     /// Reads the file. A damaged one is set aside, with an error line, and the store starts empty.
     Preferences();
 
+    /// preferences.json in the data folder.
+    const std::filesystem::path& File() const { return _file; }
+
     bool HasKey(std::string_view key) const;
     // A key that holds the other kind reads as missing.
     std::string GetString(std::string_view key, std::string_view fallback = {}) const;

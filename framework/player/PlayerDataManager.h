@@ -17,7 +17,7 @@ public:
     /// T is the type that the key was written with.
     template <class T>
     static T Get(std::string_view key, T defaultValue) {
-        const VaultraModule::Vaultra* store = StoreFor("Vaultra is null, returning defaultValue for ", key);
+        VaultraModule::Vaultra* store = StoreFor("Vaultra is null, returning defaultValue for ", key);
         return store ? store->Get<T>(key, std::move(defaultValue)) : defaultValue;
     }
     template <class T>

@@ -31,7 +31,7 @@ std::string BlobFromBase64(std::string_view text) {
 }
 
 std::string ReadFromDisk(const std::filesystem::path& path) {
-    return Engine::Slot<Engine::Files>().Read(path).value_or("");
+    return Engine::Slot<Engine::Files>().Read(path, MaxFileBytes).value_or("");
 }
 
 std::filesystem::path GetPersistentPath(std::string_view filename) {

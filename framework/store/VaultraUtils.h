@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -17,7 +18,11 @@ Engine::ValueMap Deserialize(std::string_view bytes);
 
 /// Throws `Engine::CryptoError` when the text is not Base64.
 std::string BlobFromBase64(std::string_view text);
-/// Empty when there is no such file.
+/// The most that a store's file may hold: its few keys take a few kilobytes.
+inline constexpr std::size_t MaxFileBytes = 1 << 20;
+
+/// Empty when there is no such file. Throws `Engine::FileError` for one that cannot be read or holds more than
+/// `MaxFileBytes`.
 std::string ReadFromDisk(const std::filesystem::path& path);
 /// The file of the store with that id.
 std::filesystem::path GetPersistentPath(std::string_view filename);

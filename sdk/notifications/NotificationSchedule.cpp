@@ -17,6 +17,9 @@ using Engine::Slot;
 using Engine::Value;
 using Engine::ValueMap;
 
+/// Many times what a schedule of every notification the game sends takes.
+constexpr std::size_t kMaxBytes = 1 << 20;
+
 std::filesystem::path File() {
     return Slot<Engine::AppInfo>().dataFolder / "sdk-notifications.json";
 }
@@ -54,15 +57,23 @@ std::vector<NotificationIntent> Read(const Value& list) {
 
 NotificationSchedule NotificationSchedule::Load() {
     try {
-        const auto text = Slot<Engine::Files>().Read(File());
+        const auto text = Slot<Engine::Files>().Read(File(), kMaxBytes);
         if (!text) return {};
         const auto stored = Engine::ParseJson(*text).As<ValueMap>();
         return {Engine::FromValue<std::optional<PermissionStatus>>(stored.At("permission")),
                 Read(stored.At("scheduled")), Read(stored.At("delivered"))};
     } catch (const std::exception& failure) {
         Engine::LogWarning(std::string("The notification schedule starts empty: ") + failure.what());
-        return {};
     }
+    // Kept, as the next save writes in its place.
+    try {
+        if (const auto kept = Slot<Engine::Files>().SetAside(File())) {
+            Engine::LogWarning("The schedule that could not be read is kept as " + kept->string());
+        }
+    } catch (const Engine::FileError& failure) {
+        Engine::LogWarning(failure.what());
+    }
+    return {};
 }
 
 void NotificationSchedule::Save() const {

@@ -11,12 +11,13 @@
 namespace Sdk {
 
 void Journal::Begin() {
-    const std::filesystem::path& folder = Engine::Slot<Engine::AppInfo>().dataFolder;
     const std::scoped_lock lock(_mutex);
-    std::error_code shownByTheOpen;
-    std::filesystem::create_directories(folder, shownByTheOpen);
-    _file = std::ofstream(folder / kFileName);
-    if (!_file) Engine::LogWarning("Cannot write " + (folder / kFileName).string());
+    _file.reset();
+    try {
+        _file = Engine::Slot<Engine::Files>().Begin(Engine::Slot<Engine::AppInfo>().dataFolder / kFileName);
+    } catch (const Engine::FileError& error) {
+        Engine::LogWarning(std::string("The calls of this launch are not kept: ") + error.what());
+    }
 }
 
 void Journal::Write(const JournalEntry& entry) {
@@ -26,11 +27,18 @@ void Journal::Write(const JournalEntry& entry) {
         {"call", entry.call},
         {"arguments", entry.arguments},
     });
+    std::optional<Engine::FileError> failure;
     {
         const std::scoped_lock lock(_mutex);
-        // Flushed line by line, so that it can be followed live and outlasts a crash.
-        _file << line << '\n' << std::flush;
+        try {
+            // Line by line, so that it can be followed live and outlasts a crash.
+            if (_file) _file->Append(line + '\n');
+        } catch (const Engine::FileError& error) {
+            _file.reset();
+            failure = error;
+        }
     }
+    if (failure) Engine::LogWarning(std::string("The calls of this launch are kept no further: ") + failure->what());
     Written.Raise(entry);
 }
 

@@ -1,12 +1,13 @@
 #pragma once
 
-#include <fstream>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "engine/core/Event.h"
 #include "engine/core/Value.h"
+#include "engine/platform/Files.h"
 
 namespace Sdk {
 
@@ -24,6 +25,7 @@ public:
 
     /// Begins the file afresh. If that fails it is logged, and the game runs without one.
     void Begin();
+    /// Adds a line. If that fails it is logged, and the journal ends there.
     void Write(const JournalEntry& entry);
 
     /// Raised on the writing thread.
@@ -31,7 +33,7 @@ public:
 
 private:
     std::mutex _mutex;
-    std::ofstream _file;
+    std::optional<Engine::AppendingFile> _file;
 };
 
 }  // namespace Sdk

@@ -8,6 +8,12 @@
 #include "engine/platform/Files.h"
 
 namespace Sdk {
+namespace {
+
+/// The most that the data folder's sdk.json may hold.
+constexpr std::size_t kMaxOverrideBytes = 1 << 20;
+
+}  // namespace
 
 void Settings::Load() {
     const std::scoped_lock lock(_mutex);
@@ -16,7 +22,7 @@ void Settings::Load() {
 
     const std::filesystem::path file = Engine::Slot<Engine::AppInfo>().dataFolder / "sdk.json";
     try {
-        if (const auto text = Engine::Slot<Engine::Files>().Read(file)) Override(*text);
+        if (const auto text = Engine::Slot<Engine::Files>().Read(file, kMaxOverrideBytes)) Override(*text);
     } catch (const std::exception& error) {
         Engine::LogError(file.string() + " is ignored: " + error.what());
     }

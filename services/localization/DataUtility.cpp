@@ -32,7 +32,7 @@ std::map<std::size_t, std::string> ReadHeader(const std::vector<std::string>& ce
 }  // namespace
 
 std::string Md5(const std::filesystem::path& absolutePath) {
-    const auto bytes = Engine::Slot<Engine::Files>().Read(absolutePath);
+    const auto bytes = Engine::Slot<Engine::Files>().Read(absolutePath, kMaxSheetBytes);
     return bytes ? Engine::Md5Hex(*bytes) : "";
 }
 
@@ -45,7 +45,7 @@ std::vector<std::string> Lines(std::string_view text) {
 }
 
 void Parse(const std::filesystem::path& path, char separator, bool onlyActiveLanguages, TextTable& output) {
-    const auto sheet = Engine::Slot<Engine::Files>().Read(path);
+    const auto sheet = Engine::Slot<Engine::Files>().Read(path, kMaxSheetBytes);
     if (!sheet) throw Engine::FileError("There is no sheet " + path.string());
     const auto candidates = onlyActiveLanguages ? Polyglen::Config()->ActiveLocales() : Polyglen::Config()->Locales();
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <map>
 #include <string>
@@ -11,6 +12,9 @@ namespace QuorvaneGames::Localization::inline Utility::DataUtility {
 using Texts = std::map<std::string, std::string, std::less<>>;
 /// By key, then by language code.
 using TextTable = std::map<std::string, Texts, std::less<>>;
+
+/// The most that a language's sheet or file may hold.
+inline constexpr std::size_t kMaxSheetBytes = 16 << 20;
 
 /// Empty when there is no such file.
 std::string Md5(const std::filesystem::path& absolutePath);

@@ -46,7 +46,7 @@ void DefaultLocalizeService::InvokeLanguageChangeWhenReady() {
 void DefaultLocalizeService::ImportLanguage(const std::string& code, const std::string& md5Hash) {
     const std::filesystem::path source = LocalizationUtility::LocalLanguageFilePath(code);
     try {
-        const auto packaged = Slot<Files>().Read(source);
+        const auto packaged = Slot<Files>().Read(source, DataUtility::kMaxSheetBytes);
         if (!packaged) throw Engine::FileError("There is no language file " + source.string());
         Slot<Files>().Write(LocalizationUtility::PersistentLanguageFilePath(code), *packaged);
         LocalizationUtility::SetHash(code, md5Hash);
@@ -79,7 +79,7 @@ void DefaultLocalizeService::LoadData(const std::string& code) {
         ImportLanguage(code, listed);
     }
     try {
-        ReadTranslations(Slot<Files>().Read(copy).value_or(""));
+        ReadTranslations(Slot<Files>().Read(copy, DataUtility::kMaxSheetBytes).value_or(""));
     } catch (const Engine::FileError& failure) {
         _translations.clear();
         Engine::LogInfo(failure.what());

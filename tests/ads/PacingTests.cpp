@@ -1,5 +1,12 @@
 #include <chrono>
+#include <cstdint>
+#include <string>
+#include <vector>
 
+#include "engine/platform/Files.h"
+#include "engine/platform/Preferences.h"
+#include "framework/store/Encryptor.h"
+#include "framework/store/VaultraUtils.h"
 #include "tests/ads/AdsWorld.h"
 
 namespace Testing {
@@ -65,6 +72,34 @@ TEST_F(Pacing, TheFirstSessionEndsAtTheFirstSave) {
     EXPECT_TRUE(Lumora::FirstSession());
     Relaunch(1s);
     EXPECT_FALSE(Lumora::FirstSession());
+}
+
+// One stored value of the wrong kind once stopped every ad at every launch.
+TEST_F(Pacing, StoredValuesOfTheWrongKindStartAfreshAndAdsGoOn) {
+    using namespace QuorvaneGames::VaultraModule;
+    const std::vector<std::string> wrong = {"InterstitialAdNextShowTime", "AppOpenAdNextShowTime", "CumulativeRevenue"};
+    const std::string text = Encryptor::EncryptText(VaultraUtils::Serialize(
+        {{"FirstSession", false}, {wrong[0], "tomorrow"}, {wrong[1], 5}, {wrong[2], std::int64_t{3}}}));
+    Engine::Slot<Engine::Preferences>().SetString("Lumora", text);
+    Boot();
+    ASSERT_TRUE(world.RunUntil([] { return Lumora::Interstitial().IsLoaded(); }, 20));
+    EXPECT_TRUE(ShowInterstitial());
+    CloseFullScreen();
+    ASSERT_TRUE(world.RunUntil([] { return Lumora::Interstitial().IsCapped(); }, 5));
+    EXPECT_FALSE(Lumora::AppOpen().IsCapped());
+    EXPECT_GE(Lumora::CumulativeRevenue(), 0);
+    for (const std::string& key : wrong) {
+        EXPECT_EQ(world.Count(Engine::LogKind::Warning, "\"" + key + "\" of the store Lumora"), 1) << key;
+    }
+
+    Relaunch(1s);
+    EXPECT_EQ(
+        Engine::Slot<Engine::Files>().Read(world.DataFolder() / "preferences.json.Lumora.damaged-1", kAnyFileSize),
+        text);
+    ASSERT_TRUE(world.RunUntil([] { return Lumora::Interstitial().IsLoaded(); }, 20));
+    EXPECT_TRUE(Lumora::Interstitial().IsCapped()) << "the cap that the close stored, of the right kind now";
+    EXPECT_FALSE(Lumora::FirstSession());
+    EXPECT_EQ(world.Count(Engine::LogKind::Warning, "of the store Lumora"), 0);
 }
 
 }  // namespace

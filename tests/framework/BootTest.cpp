@@ -188,6 +188,28 @@ TEST(Boot, ADamagedPlayerDataStoreStartsAfreshAndWorks) {
     EXPECT_EQ(PlayerDataManager::Instance().State(), Initialized);
     EXPECT_EQ(PlayerData::Level(), 4U);
     EXPECT_FALSE(PlayerData::FirstSession()) << "the quit of the launch that found the store damaged";
+    EXPECT_EQ(Files().Read(world.DataFolder() / "playerData.vaultra.damaged-1", Testing::kAnyFileSize),
+              std::string(200, 'x'));
+}
+
+TEST(Boot, APlayerDataKeyOfTheWrongKindStartsAfresh) {
+    FrameworkWorld world;
+    ASSERT_TRUE(world.Boot());
+    PlayerDataManager::Set("Level", std::string("twelve"));
+    PlayerDataManager::Save();
+
+    world.Restart();
+    ASSERT_TRUE(world.Boot());
+    EXPECT_EQ(PlayerDataManager::Instance().State(), Initialized);
+    EXPECT_EQ(PlayerData::Level(), 1U);
+    EXPECT_EQ(PlayerData::Level(), 1U);
+    EXPECT_EQ(world.Count(LogKind::Warning, "\"Level\" of the store playerData is of the wrong kind"), 1);
+    PlayerData::SetLevel(2);
+
+    world.Restart();
+    ASSERT_TRUE(world.Boot());
+    EXPECT_EQ(PlayerData::Level(), 2U);
+    EXPECT_TRUE(Files().Exists(world.DataFolder() / "playerData.vaultra.damaged-1"));
 }
 
 TEST(Boot, NoticesAnUpdateByComparingVersionNumbers) {

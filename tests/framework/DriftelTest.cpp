@@ -193,7 +193,7 @@ TEST_P(DriftelTest, NoLogAndNoJournalShowsASecret) {
     for (const LogKind kind : {LogKind::Info, LogKind::Warning, LogKind::Error, LogKind::Exception}) {
         EXPECT_EQ(world.Count(kind, "hush"), 0);
     }
-    EXPECT_THAT(Files().Read(world.DataFolder() / "sdk-journal.jsonl").value(),
+    EXPECT_THAT(Files().Read(world.DataFolder() / "sdk-journal.jsonl", kAnyFileSize).value(),
                 testing::Not(testing::HasSubstr("hush")));
     EXPECT_EQ(world.TakeLines(LogKind::Exception).size(), 1U);
 }

@@ -16,6 +16,7 @@ using namespace Engine;
 using namespace QuorvaneGames::VaultraModule;
 using testing::ElementsAre;
 using Testing::FrameworkWorld;
+using Testing::kAnyFileSize;
 
 struct Slots {
     static void Describe(Fields<Slots>& fields) {
@@ -37,7 +38,7 @@ TEST_F(VaultraTest, OpensAStoreThatAnotherImplementationSealed) {
     std::string& phrase = QuorvaneGames::Fenwark::QGUtility::LoadConfig<VaultraConfig>()->KEY_PHRASE;
     phrase.clear();
     for (int i = 0; i < 10; ++i) phrase += "Sample0123";
-    Files().Write(File(), Files().Read(Testing::TestData("store.vaultra")).value());
+    Files().Write(File(), Files().Read(Testing::TestData("store.vaultra"), Testing::kAnyFileSize).value());
 
     const auto store = Vaultra::PersistentPath("store", onError, false);
     EXPECT_EQ(store->Get<std::uint64_t>("Level"), 18446744073709551615U);
@@ -53,7 +54,64 @@ TEST_F(VaultraTest, OpensAStoreThatAnotherImplementationSealed) {
     EXPECT_EQ(store->Get<std::string>("empty", "default"), "");
     EXPECT_TRUE(store->storedValues.At("nothing").IsNone());
     EXPECT_EQ(store->Get("missing", 5), 5);
-    EXPECT_THROW(store->Get<double>("int"), WrongValueKind);
+}
+
+TEST_F(VaultraTest, AnEntryOfTheWrongKindStartsAfreshAndTheFileAsItWasIsKept) {
+    const auto store = Vaultra::PersistentPath("store", onError, false);
+    store->Set("int", 7);
+    store->Set("slots", Slots{{"a"}});
+    store->Set("kept", std::string("whole"));
+    store->Save();
+    const std::string before = Files().Read(File(), kAnyFileSize).value();
+
+    const auto reopened = Vaultra::PersistentPath("store", onError, false);
+    EXPECT_EQ(reopened->Get<double>("int", 1.5), 1.5);
+    EXPECT_EQ(reopened->Get<double>("int", 2.5), 2.5);
+    EXPECT_TRUE(reopened->Get<std::vector<int>>("slots").empty());
+    EXPECT_EQ(world.Count(LogKind::Warning, "is of the wrong kind"), 2);
+    reopened->Set("int", 0.5);
+    reopened->Save();
+
+    const std::filesystem::path copy = File().string() + ".damaged-1";
+    EXPECT_EQ(Files().Read(copy, kAnyFileSize), before);
+    EXPECT_EQ(world.Count(LogKind::Warning, copy.string()), 1);
+    const auto again = Vaultra::PersistentPath("store", onError, false);
+    EXPECT_EQ(again->Get<double>("int"), 0.5);
+    EXPECT_EQ(again->Get<std::string>("kept"), "whole");
+    again->Save();
+    EXPECT_FALSE(Files().Exists(File().string() + ".damaged-2"));
+    EXPECT_TRUE(errors.empty());
+}
+
+TEST_F(VaultraTest, AFileThatCannotBeReadIsLeftWholeUntilItIsSetAside) {
+    const auto store = Vaultra::PersistentPath("store", onError, true);
+    store->Set("key", 1);
+    const std::string before = Files().Read(File(), kAnyFileSize).value();
+
+    Slot<Files>().FailAt(FileStep::Read);
+    const auto unread = Vaultra::PersistentPath("store", onError, true);
+    Slot<Files>().SetFault({});
+    EXPECT_THAT(errors, ElementsAre(VaultraError::CorruptedFile));
+    // A folder that takes no new name, so nothing can be set aside.
+    Slot<Files>().FailAt(FileStep::Rename);
+    unread->Set("key", 2);
+    Slot<Files>().SetFault({});
+    EXPECT_EQ(Files().Read(File(), kAnyFileSize), before);
+    EXPECT_EQ(world.Count(LogKind::Warning, "was not saved"), 1);
+
+    unread->Set("key", 3);
+    EXPECT_EQ(Files().Read(File().string() + ".damaged-1", kAnyFileSize), before);
+    EXPECT_EQ(Vaultra::PersistentPath("store", onError, false)->Get("key", 0), 3);
+}
+
+TEST_F(VaultraTest, WhatIsNoFileInItsPlaceOpensEmptyAndIsSetAside) {
+    std::filesystem::create_directories(File() / "inside");
+    const auto store = Vaultra::PersistentPath("store", onError, true);
+    EXPECT_THAT(errors, ElementsAre(VaultraError::CorruptedFile));
+    EXPECT_EQ(world.Count(LogKind::Info, File().string() + ": it is a folder"), 1);
+    store->Set("key", 1);
+    EXPECT_TRUE(std::filesystem::is_directory(File().string() + ".damaged-1/inside"));
+    EXPECT_EQ(Vaultra::PersistentPath("store", onError, false)->Get("key", 0), 1);
 }
 
 TEST_F(VaultraTest, KeepsWhatWasSavedAndNothingElse) {
@@ -90,7 +148,8 @@ TEST_F(VaultraTest, DamagedDataOpensEmptyAndStaysUntilTheNextSave) {
              ToBase64(good.substr(0, 40)),
              ToBase64(good.substr(0, 64)),
              ToBase64(good.substr(0, good.size() - 1)),
-             ToBase64(Files().Read(Testing::TestData("store.vaultra")).value()),  // Another pass phrase.
+             ToBase64(Files().Read(Testing::TestData("store.vaultra"), Testing::kAnyFileSize).value()),  // Another pass
+                                                                                                         // phrase.
              Encryptor::EncryptText(Nrbf::Write(ValueList{{1, 2}})),
              std::string("not Base64!"),
          }) {
@@ -101,6 +160,11 @@ TEST_F(VaultraTest, DamagedDataOpensEmptyAndStaysUntilTheNextSave) {
         EXPECT_EQ(Slot<Preferences>().GetString("store"), stored);
     }
     EXPECT_EQ(world.Count(LogKind::Info, "Error raised at deserialization process "), 7);
+
+    Vaultra::Preferences("store", onError, true)->Set("key", 2);
+    const std::filesystem::path copy = world.DataFolder() / "preferences.json.store.damaged-1";
+    EXPECT_EQ(Files().Read(copy, kAnyFileSize), "not Base64!");
+    EXPECT_EQ(Vaultra::Preferences("store", onError, false)->Get("key", 0), 2);
 }
 
 TEST_F(VaultraTest, AFailedSaveLeavesTheOldFileWhole) {

@@ -1,10 +1,13 @@
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 
+#include <filesystem>
 #include <thread>
 
 #include "engine/core/Json.h"
 #include "engine/platform/Files.h"
 #include "sdk/SdkRegistration.h"
+#include "sdk/notifications/NotificationSchedule.h"
 #include "sdk/standin/Settings.h"
 #include "sdk/standin/StandIn.h"
 #include "tests/support/World.h"
@@ -64,7 +67,9 @@ TEST(StandIn, TheDataFolderOverridesTheShippedSettingsKeyByKey) {
 
 TEST(StandIn, TheJournalHoldsOneLaunchAndNoSecret) {
     World world(&Sdk::RegisterSdk);
-    const auto journal = [&] { return Files().Read(world.DataFolder() / "sdk-journal.jsonl").value(); };
+    const auto journal = [&] {
+        return Files().Read(world.DataFolder() / "sdk-journal.jsonl", Testing::kAnyFileSize).value();
+    };
     world.Launch();
     Vendor().Record("Start", {{"token", Vendor::Masked("hunter2")}, {"debug", true}});
     EXPECT_EQ(
@@ -74,6 +79,60 @@ TEST(StandIn, TheJournalHoldsOneLaunchAndNoSecret) {
     world.Restart();
     world.Launch();
     EXPECT_EQ(journal(), "");
+}
+
+TEST(StandIn, TheJournalWritesThroughNoLinkAndWaitsOnNoPipe) {
+    World world(&Sdk::RegisterSdk);
+    const std::filesystem::path file = world.DataFolder() / "sdk-journal.jsonl";
+    const std::filesystem::path elsewhere = world.DataFolder() / "elsewhere";
+    Files().Write(elsewhere, "not the journal's");
+    for (const bool link : {true, false}) {
+        if (link) {
+            std::filesystem::create_symlink(elsewhere, file);
+        } else {
+            ASSERT_EQ(mkfifo(file.c_str(), 0600), 0);
+        }
+        world.Launch();
+        EXPECT_THAT(world.TakeLines(LogKind::Warning), ElementsAre(HasSubstr(file.string())));
+        Vendor().Record("Start", {});
+        EXPECT_EQ(Files().Read(elsewhere, Testing::kAnyFileSize), "not the journal's");
+        EXPECT_EQ(std::filesystem::symlink_status(file).type(),
+                  link ? std::filesystem::file_type::symlink : std::filesystem::file_type::fifo);
+        std::filesystem::remove(file);
+        world.Restart();
+    }
+}
+
+TEST(StandIn, AJournalThatCannotBeAddedToEndsWithOneWarning) {
+    World world(&Sdk::RegisterSdk);
+    world.Launch();
+    Vendor().Record("First", {});
+    Slot<Files>().FailAt(FileStep::Append);
+    Vendor().Record("Second", {});
+    Vendor().Record("Third", {});
+    Slot<Files>().SetFault({});
+    Vendor().Record("Fourth", {});
+    EXPECT_THAT(world.Lines(LogKind::Warning), ElementsAre(HasSubstr("No space left")));
+    const auto lines = Files().Read(world.DataFolder() / "sdk-journal.jsonl", Testing::kAnyFileSize).value();
+    EXPECT_EQ(ParseJson(lines).As<ValueMap>().At("call"), Value("First"));
+}
+
+TEST(StandIn, ANotificationScheduleThatCannotBeReadIsSetAside) {
+    World world(&Sdk::RegisterSdk);
+    const std::filesystem::path file = world.DataFolder() / "sdk-notifications.json";
+    Files().Write(file, R"({"permission": 1, "scheduled": "cut)");
+    std::filesystem::create_directories(world.DataFolder() / "sdk-notifications.json.damaged-1");
+    std::filesystem::create_directories(world.DataFolder() / "sdk-notifications.json.damaged-2");
+    EXPECT_TRUE(Sdk::NotificationSchedule::Load().scheduled.empty());
+    EXPECT_EQ(Files().Read(world.DataFolder() / "sdk-notifications.json.damaged-3", Testing::kAnyFileSize),
+              R"({"permission": 1, "scheduled": "cut)");
+
+    std::filesystem::create_directory(file);
+    EXPECT_FALSE(Sdk::NotificationSchedule::Load().permission);
+    Sdk::NotificationSchedule{.permission = Sdk::PermissionStatus::Allowed}.Save();
+    EXPECT_EQ(Sdk::NotificationSchedule::Load().permission, Sdk::PermissionStatus::Allowed);
+    EXPECT_TRUE(std::filesystem::is_directory(world.DataFolder() / "sdk-notifications.json.damaged-4"));
+    EXPECT_THAT(world.Lines(LogKind::Warning), testing::SizeIs(4));
 }
 
 }  // namespace

@@ -31,11 +31,11 @@ std::string StoredHash(const std::string& code) {
 }
 
 std::string Packaged(const std::string& code) {
-    return Slot<Files>().Read(Utility::LocalLanguageFilePath(code)).value();
+    return Slot<Files>().Read(Utility::LocalLanguageFilePath(code), kAnyFileSize).value();
 }
 
 std::string Copy(const std::string& code) {
-    return Slot<Files>().Read(Utility::PersistentLanguageFilePath(code)).value_or("(none)");
+    return Slot<Files>().Read(Utility::PersistentLanguageFilePath(code), kAnyFileSize).value_or("(none)");
 }
 
 /// Loads a language afresh, as a change to it from another does.

@@ -73,5 +73,7 @@ private:
 
 /// A file of tests/data.
 std::filesystem::path TestData(std::string_view name);
+/// Larger than any file that a test reads.
+inline constexpr std::size_t kAnyFileSize = 64 << 20;
 
 }  // namespace Testing

@@ -41,22 +41,25 @@ Engine::Value SaveableEntity::CaptureState() const {
     return states;
 }
 
-void SaveableEntity::RestoreState(const Engine::Value& state) const {
+bool SaveableEntity::RestoreState(const Engine::Value& state) const {
     const auto* states = state.If<Engine::ValueMap>();
     if (!states) {
-        return Engine::LogError(
-            fmt::format("The saved entry \"{}\" is no dictionary and was skipped.", _uniqueIdentifier));
+        Engine::LogError(fmt::format("The saved entry \"{}\" is no dictionary and was skipped.", _uniqueIdentifier));
+        return false;
     }
+    bool whole = true;
     for (const auto& saveable : Owner().GetComponents<ISaveable>()) {
         const Engine::Value* saved = states->Member(saveable->SavedTypeName());
         if (!saved || saved->IsNone()) continue;
         try {
             saveable->RestoreState(*saved);
         } catch (const std::exception& error) {
+            whole = false;
             Engine::LogError(fmt::format("The saved state of {} in \"{}\" was skipped: {}", saveable->SavedTypeName(),
                                          _uniqueIdentifier, error.what()));
         }
     }
+    return whole;
 }
 
 void SaveableEntity::OnBuilt() {

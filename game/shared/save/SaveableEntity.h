@@ -21,8 +21,9 @@ public:
     bool IsUnique(const std::string& newGuid) const;
 
     Engine::Value CaptureState() const;
-    /// A state of the wrong shape is logged and skipped; the other components are restored all the same.
-    void RestoreState(const Engine::Value& state) const;
+    /// A state of the wrong shape is logged and skipped; the other components are restored all the same. False when
+    /// anything was skipped.
+    bool RestoreState(const Engine::Value& state) const;
 
 private:
     void OnBuilt() override;

@@ -12,6 +12,9 @@
 namespace Tarnholt::SaveSystem {
 namespace {
 
+/// The file holds a handful of small records: this is many times that.
+constexpr std::size_t kMaxBytes = 1 << 20;
+
 std::filesystem::path PathOf(const std::string& fileName) {
     return Engine::Slot<Engine::AppInfo>().dataFolder / fileName;
 }
@@ -46,13 +49,25 @@ void SavingSystem::Save(const std::string& fileName) {
 }
 
 void SavingSystem::Load(const std::string& fileName) {
+    bool whole = true;
     try {
-        RestoreState(LoadFile(fileName));
+        whole = RestoreState(LoadFile(fileName));
+    } catch (const Engine::FileError& error) {
+        _unreadFiles.insert(fileName);
+        return Engine::LogError(
+            fmt::format("The saved game cannot be loaded, so this one will not be saved: {}", error.what()));
+    }
+    try {
+        // The next save rebuilds what was skipped from the game's defaults.
+        if (!whole) {
+            const auto kept = Engine::Slot<Engine::Files>().KeepCopy(PathOf(fileName), kMaxBytes);
+            if (kept) Engine::LogWarning(fmt::format("The save file as it was is kept as {}.", kept->string()));
+        }
         _unreadFiles.erase(fileName);
     } catch (const Engine::FileError& error) {
         _unreadFiles.insert(fileName);
         Engine::LogError(
-            fmt::format("The saved game cannot be loaded, so this one will not be saved: {}", error.what()));
+            fmt::format("The save file cannot be kept as it was, so this game will not be saved: {}", error.what()));
     }
 }
 
@@ -64,12 +79,12 @@ void SavingSystem::Delete(const std::string& fileName) {
 Engine::ValueMap SavingSystem::LoadFile(const std::string& loadFile) {
     const auto& files = Engine::Slot<Engine::Files>();
     const std::filesystem::path path = PathOf(loadFile);
-    const std::optional<std::string> bytes = files.Read(path);
+    const std::optional<std::string> bytes = files.Read(path, kMaxBytes);
     if (!bytes) return {};
     try {
         return Decode(*bytes);
     } catch (const Engine::Nrbf::Error& error) {
-        const std::filesystem::path kept = files.SetAside(path);
+        const std::filesystem::path kept = files.SetAside(path).value_or(path);
         Engine::LogError(fmt::format("The save file is damaged ({}) and was kept as {}.", error.what(), kept.string()));
         return {};
     }
@@ -90,10 +105,14 @@ void SavingSystem::CaptureState(Engine::ValueMap& state) const {
     state.Set("lastSceneBuildIndex", Engine::Slot<Engine::Scenes>().Active().BuildIndex());
 }
 
-void SavingSystem::RestoreState(const Engine::ValueMap& state) const {
+bool SavingSystem::RestoreState(const Engine::ValueMap& state) const {
+    bool whole = true;
     for (const auto& entity : CollectEntities()) {
-        if (const Engine::Value* saved = state.Member(entity->GetUniqueIdentifier())) entity->RestoreState(*saved);
+        if (const Engine::Value* saved = state.Member(entity->GetUniqueIdentifier())) {
+            whole = entity->RestoreState(*saved) && whole;
+        }
     }
+    return whole;
 }
 
 }  // namespace Tarnholt::SaveSystem

@@ -15,11 +15,12 @@ public:
 
     /// Replaces the entries of the entities that are enabled now, and keeps all others.
     void Save(const std::string& fileName);
-    /// If the file is there but cannot be opened, nothing is saved over it for the rest of this run.
+    /// If the file is there but cannot be opened, nothing is saved over it for the rest of this run. If a part of it
+    /// is of the wrong kind, a copy of it is kept first, as the next save replaces that part.
     void Load(const std::string& fileName);
     void Delete(const std::string& fileName);
 
-    /// Empty for a missing file, and for one that cannot be decoded, which is set aside as "<name>.damaged".
+    /// Empty for a missing file, and for one that cannot be decoded, which is set aside as "<name>.damaged-N".
     /// Throws when the file cannot be opened or set aside.
     static Engine::ValueMap LoadFile(const std::string& loadFile);
     /// The file is wholly old or wholly new afterwards. Throws when it cannot be written.
@@ -28,7 +29,8 @@ public:
 private:
     std::vector<Engine::Ref<SaveableEntity>> CollectEntities() const;
     void CaptureState(Engine::ValueMap& state) const;
-    void RestoreState(const Engine::ValueMap& state) const;
+    /// False when any of it was skipped.
+    bool RestoreState(const Engine::ValueMap& state) const;
 
     Engine::Ref<SaveableListEventChannelSO> _onSaveablesRequested;
     std::set<std::string> _unreadFiles;

@@ -1,6 +1,11 @@
 #include "game/shared/settings/SettingsManager.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/assets/Fields.h"
+#include "engine/core/Format.h"
+#include "engine/core/Log.h"
 
 namespace Game {
 
@@ -93,6 +98,15 @@ Engine::Value SettingsManager::CaptureState() const {
 
 void SettingsManager::RestoreState(const Engine::Value& state) {
     _settingsData = Engine::FromValue<GeneralSettingsSaveData>(state, SavedTypeName());
+    // Out of range, it would make the view still or spin it.
+    float& sensitivity = _settingsData.sensitivity;
+    using Data = GeneralSettingsSaveData;
+    if (sensitivity >= Data::kMinSensitivity && sensitivity <= Data::kMaxSensitivity) return;
+    const float saved = sensitivity;
+    sensitivity =
+        std::isnan(saved) ? Data::kDefaultSensitivity : std::clamp(saved, Data::kMinSensitivity, Data::kMaxSensitivity);
+    Engine::LogWarning(Engine::Format("The saved sensitivity {0} is outside {1} to {2}, so it is {3}.", saved,
+                                      Data::kMinSensitivity, Data::kMaxSensitivity, sensitivity));
 }
 
 }  // namespace Game

@@ -26,8 +26,8 @@ TEST(Rijndael, EncryptsTheKnownBlock) {
 }
 
 TEST(Rijndael, OpensAndResealsTheSampleStore) {
-    const std::string blob = Files().Read(Testing::TestData("store.vaultra")).value();
-    const std::string plain = Files().Read(Testing::TestData("store.plain")).value();
+    const std::string blob = Files().Read(Testing::TestData("store.vaultra"), Testing::kAnyFileSize).value();
+    const std::string plain = Files().Read(Testing::TestData("store.plain"), Testing::kAnyFileSize).value();
     std::string phrase;
     for (int i = 0; i < 10; ++i) phrase += "Sample0123";
     const Rijndael cipher(Pbkdf2Sha1(phrase, blob.substr(0, kSize), 1000, kSize));

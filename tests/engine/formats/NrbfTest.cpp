@@ -19,7 +19,7 @@ constexpr std::size_t kMemoryForAnyInput = std::size_t{4} << 20U;
 constexpr std::size_t kMemoryForEachByte = 1024;
 
 std::string Sample(std::string_view name) {
-    return Files().Read(Testing::TestData(name)).value();
+    return Files().Read(Testing::TestData(name), Testing::kAnyFileSize).value();
 }
 
 // Streams laid down by hand.

@@ -1,8 +1,12 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -12,9 +16,20 @@
 namespace Engine {
 namespace {
 
+using std::filesystem::file_type;
+using std::filesystem::path;
 using testing::AllOf;
+using testing::ElementsAre;
 using testing::HasSubstr;
+using Testing::kAnyFileSize;
 using testing::ThrowsMessage;
+
+std::vector<std::string> NamesIn(const path& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) names.push_back(entry.path().filename());
+    std::ranges::sort(names);
+    return names;
+}
 
 TEST(Files, AFailedWriteLeavesTheOldFileAndNothingElse) {
     const Testing::World world;
@@ -27,26 +42,26 @@ TEST(Files, AFailedWriteLeavesTheOldFileAndNothingElse) {
         files.FailAt(step);
         EXPECT_THAT([&] { files.Write(file, "new"); },
                     ThrowsMessage<FileError>(AllOf(HasSubstr(file.string()), HasSubstr("No space left"))));
-        EXPECT_TRUE(files.Read(file) == old);
+        EXPECT_TRUE(files.Read(file, kAnyFileSize) == old);
         EXPECT_EQ(std::distance(std::filesystem::directory_iterator(file.parent_path()), {}), 1);
     }
 
     files.FailAt(FileStep::SyncFolder);
     EXPECT_THROW(files.Write(file, "new"), FileError);
-    EXPECT_EQ(files.Read(file), "new");
+    EXPECT_EQ(files.Read(file, kAnyFileSize), "new");
 }
 
 TEST(Files, TellsAMissingFileFromOneThatCannotBeUsed) {
     const Testing::World world;
     const Files& files = Slot<Files>();
     const auto file = world.DataFolder() / "save";
-    EXPECT_EQ(files.Read(file), std::nullopt);
+    EXPECT_EQ(files.Read(file, kAnyFileSize), std::nullopt);
     EXPECT_FALSE(files.Remove(file));
 
     files.Write(file, "");
-    EXPECT_EQ(files.Read(file), "");
+    EXPECT_EQ(files.Read(file, kAnyFileSize), "");
     EXPECT_THROW(files.Write(file / "below a file", "x"), FileError);
-    EXPECT_THROW(files.Read(world.DataFolder()), FileError);
+    EXPECT_THROW(files.Read(world.DataFolder(), kAnyFileSize), FileError);
     EXPECT_THROW(files.Remove(world.DataFolder()), FileError);
     EXPECT_TRUE(files.Remove(file));
     EXPECT_FALSE(files.Exists(file));
@@ -67,10 +82,124 @@ TEST(Files, AWriteRemovesOnlyWhatWritesCutShortLeftBesideIt) {
 
     files.Write(folder / "save", "new");
 
-    std::vector<std::string> left;
-    for (const auto& entry : std::filesystem::directory_iterator(folder)) left.push_back(entry.path().filename());
-    EXPECT_THAT(left,
-                testing::UnorderedElementsAre("save", "save.tmp-d4E5f6", "save.tmp-long name", "other.tmp-g7H8i9"));
+    EXPECT_THAT(NamesIn(folder), ElementsAre("other.tmp-g7H8i9", "save", "save.tmp-d4E5f6", "save.tmp-long name"));
+}
+
+struct Intruder {
+    std::string kind;
+    std::function<void(const path&)> make;
+    file_type type;
+};
+
+TEST(Files, ReadsAndReplacesOnlyRegularFilesAndSetsAsideAnything) {
+    const Testing::World world;
+    const Files& files = Slot<Files>();
+    const path target = world.DataFolder() / "elsewhere";
+    files.Write(target, "not ours");
+    const std::vector<Intruder> intruders = {
+        {"a named pipe", [](const path& file) { ASSERT_EQ(mkfifo(file.c_str(), 0600), 0); }, file_type::fifo},
+        {"a device", [](const path& file) { ASSERT_EQ(mknod(file.c_str(), S_IFCHR | 0600, makedev(1, 3)), 0); },
+         file_type::character},
+        {"a symbolic link", [&](const path& file) { std::filesystem::create_symlink(target, file); },
+         file_type::symlink},
+        {"a folder", [](const path& file) { std::filesystem::create_directories(file / "inside"); },
+         file_type::directory},
+    };
+    for (const Intruder& intruder : intruders) {
+        SCOPED_TRACE(intruder.kind);
+        const path file = world.DataFolder() / "save";
+        intruder.make(file);
+        const auto refused = ThrowsMessage<FileError>(AllOf(HasSubstr(file.string()), HasSubstr(intruder.kind)));
+
+        EXPECT_FALSE(files.Exists(file));
+        // A pipe without a writer would leave an open for reading waiting for ever.
+        EXPECT_THAT([&] { files.Read(file, kAnyFileSize); }, refused);
+        EXPECT_THAT([&] { files.Write(file, "new"); }, refused);
+        EXPECT_THAT([&] { files.Begin(file); }, refused);
+        EXPECT_EQ(std::filesystem::symlink_status(file).type(), intruder.type);
+        EXPECT_EQ(files.Read(target, kAnyFileSize), "not ours");
+
+        EXPECT_EQ(files.SetAside(file), world.DataFolder() / "save.damaged-1");
+        EXPECT_EQ(std::filesystem::symlink_status(world.DataFolder() / "save.damaged-1").type(), intruder.type);
+        files.Write(file, "new");
+        EXPECT_EQ(files.Read(file, kAnyFileSize), "new");
+        EXPECT_EQ(files.Read(target, kAnyFileSize), "not ours");
+
+        std::filesystem::remove_all(world.DataFolder() / "save.damaged-1");
+        std::filesystem::remove(file);
+    }
+}
+
+TEST(Files, AReadStopsAtItsLimit) {
+    const Testing::World world;
+    const Files& files = Slot<Files>();
+    const path file = world.DataFolder() / "save";
+    files.Write(file, std::string(100, 'x'));
+    EXPECT_EQ(files.Read(file, 100)->size(), 100U);
+    EXPECT_THAT([&] { files.Read(file, 99); }, ThrowsMessage<FileTooLarge>(HasSubstr(file.string())));
+
+    // Refused before anything is taken for it.
+    std::filesystem::resize_file(file, std::uintmax_t{1} << 40);
+    EXPECT_THROW(files.Read(file, kAnyFileSize), FileTooLarge);
+}
+
+TEST(Files, EveryCopySetAsideHasANameOfItsOwn) {
+    const Testing::World world;
+    const Files& files = Slot<Files>();
+    const path file = world.DataFolder() / "save";
+    const auto copy = [&](int number) { return world.DataFolder() / ("save.damaged-" + std::to_string(number)); };
+    files.Write(world.DataFolder() / "save.damaged", "an older game's copy");
+    EXPECT_EQ(files.SetAside(file), std::nullopt);
+    EXPECT_EQ(files.KeepCopy(file, kAnyFileSize), std::nullopt);
+
+    for (const std::string damage : {"first", "second", "third"}) {
+        files.Write(file, damage);
+        files.SetAside(file);
+    }
+    files.Write(file, "readable");
+    EXPECT_EQ(files.KeepCopy(file, kAnyFileSize), copy(4));
+    EXPECT_EQ(files.Keep(file, "a part of it"), copy(5));
+    EXPECT_EQ(files.Read(file, kAnyFileSize), "readable");
+    EXPECT_EQ(files.Read(copy(1), kAnyFileSize), "first");
+    EXPECT_EQ(files.Read(copy(3), kAnyFileSize), "third");
+    EXPECT_EQ(files.Read(copy(4), kAnyFileSize), "readable");
+
+    for (int more = 0; more < 2; ++more) files.Keep(file, "more");
+    EXPECT_THAT(NamesIn(world.DataFolder()), ElementsAre("save", "save.damaged", "save.damaged-3", "save.damaged-4",
+                                                         "save.damaged-5", "save.damaged-6", "save.damaged-7"));
+    EXPECT_EQ(files.Read(world.DataFolder() / "save.damaged", kAnyFileSize), "an older game's copy");
+}
+
+TEST(Files, AFolderThatCannotBeWrittenFailsEveryWrite) {
+    const Testing::World world;
+    const Files& files = Slot<Files>();
+    // Even root can make nothing here.
+    const path file = "/proc/self/grimvale/save";
+    const auto refused = ThrowsMessage<FileError>(HasSubstr(file.string()));
+    EXPECT_THAT([&] { files.Write(file, "new"); }, refused);
+    EXPECT_THAT([&] { files.Begin(file); }, refused);
+    EXPECT_THAT([&] { files.Keep(file, "copy"); }, refused);
+    EXPECT_EQ(files.Read(file, kAnyFileSize), std::nullopt);
+    EXPECT_EQ(files.SetAside(file), std::nullopt);
+}
+
+TEST(Files, AnAppendingFileBeginsAfreshAndAddsToTheEnd) {
+    const Testing::World world;
+    Files& files = Slot<Files>();
+    const path file = world.DataFolder() / "journal";
+    files.Write(file, "the last launch's\n");
+    AppendingFile journal = files.Begin(file);
+    EXPECT_EQ(files.Read(file, kAnyFileSize), "");
+    journal.Append("one\n");
+    journal.Append(std::string(100000, 'x') + '\n');
+    EXPECT_EQ(files.Read(file, kAnyFileSize), "one\n" + std::string(100000, 'x') + '\n');
+
+    files.FailAt(FileStep::Append);
+    EXPECT_THAT([&] { journal.Append("two\n"); }, ThrowsMessage<FileError>(HasSubstr(file.string())));
+    files.FailAt(FileStep::Rename);
+    EXPECT_THROW(files.Begin(file), FileError);
+    EXPECT_EQ(files.Read(file, kAnyFileSize)->size(), 100005U);
+    EXPECT_THAT(NamesIn(world.DataFolder()), ElementsAre("journal"));
 }
 
 }  // namespace

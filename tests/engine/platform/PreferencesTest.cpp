@@ -1,5 +1,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <string>
+#include <vector>
 
 #include "engine/platform/Files.h"
 #include "engine/platform/Preferences.h"
@@ -16,7 +20,9 @@ class PreferencesTest : public testing::Test {
 protected:
     Testing::World _world;
     std::filesystem::path _file = _world.DataFolder() / "preferences.json";
-    std::filesystem::path _keptFile = _world.DataFolder() / "preferences.json.damaged";
+    std::filesystem::path Kept(int number) const {
+        return _world.DataFolder() / ("preferences.json.damaged-" + std::to_string(number));
+    }
 };
 
 TEST_F(PreferencesTest, AreWrittenOnPauseAndQuitAndKeepTheirKinds) {
@@ -37,17 +43,39 @@ TEST_F(PreferencesTest, AreWrittenOnPauseAndQuitAndKeepTheirKinds) {
     EXPECT_FALSE(preferences.HasKey("deleted"));
 }
 
-TEST_F(PreferencesTest, ADamagedFileIsKeptBesideTheNewOne) {
-    for (const char* damaged : {"", R"({"a": 1, "b": "cut)", "[1]", R"({"a": 1, "b": {}})", R"({"a": 9000000000})"}) {
-        Slot<Files>().Write(_file, damaged);
+TEST_F(PreferencesTest, EveryDamagedFileIsKeptBesideTheNewOne) {
+    const std::vector<std::string> damages = {"", R"({"a": 1, "b": "cut)", "[1]", R"({"a": 1, "b": {}})",
+                                              R"({"a": 9000000000})"};
+    for (std::size_t i = 0; i < damages.size(); ++i) {
+        Slot<Files>().Write(_file, damages[i]);
         Preferences preferences;
         EXPECT_FALSE(preferences.HasKey("a"));
         preferences.SetInt("new", 1);
         EXPECT_TRUE(preferences.Save());
 
-        EXPECT_EQ(Slot<Files>().Read(_keptFile), damaged);
         EXPECT_EQ(Preferences().GetInt("new"), 1);
-        EXPECT_THAT(_world.TakeLines(LogKind::Error), ElementsAre(HasSubstr("preferences.json.damaged")));
+        EXPECT_THAT(_world.TakeLines(LogKind::Error), ElementsAre(HasSubstr(Kept(int(i) + 1).string())));
+    }
+    for (std::size_t i = 0; i < damages.size(); ++i) {
+        EXPECT_EQ(Slot<Files>().Read(Kept(int(i) + 1), Testing::kAnyFileSize), damages[i]);
+    }
+}
+
+TEST_F(PreferencesTest, WhatIsNoFileInTheirPlaceIsSetAsideAtTheSave) {
+    for (const bool pipe : {true, false}) {
+        if (pipe) {
+            ASSERT_EQ(mkfifo(_file.c_str(), 0600), 0);
+        } else {
+            std::filesystem::create_directory(_file);
+        }
+        Preferences preferences;
+        EXPECT_THAT(_world.TakeLines(LogKind::Error), ElementsAre(HasSubstr(_file.string())));
+        preferences.SetInt("new", 1);
+        EXPECT_TRUE(preferences.Save());
+        EXPECT_EQ(Preferences().GetInt("new"), 1);
+        const auto kept = std::filesystem::symlink_status(Kept(pipe ? 1 : 2)).type();
+        EXPECT_EQ(kept, pipe ? std::filesystem::file_type::fifo : std::filesystem::file_type::directory);
+        std::filesystem::remove(_file);
     }
 }
 
@@ -58,7 +86,7 @@ TEST_F(PreferencesTest, AFileThatCouldNotBeReadIsNotOverwritten) {
     Slot<Files>().SetFault({});
 
     EXPECT_TRUE(Slot<Preferences>().Save());
-    EXPECT_EQ(Slot<Files>().Read(_keptFile), R"({"precious": 1})");
+    EXPECT_EQ(Slot<Files>().Read(Kept(1), Testing::kAnyFileSize), R"({"precious": 1})");
 }
 
 TEST_F(PreferencesTest, AFailedSaveIsReportedAndTriedAgain) {

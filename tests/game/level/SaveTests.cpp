@@ -16,6 +16,8 @@ using Engine::FileStep;
 using Engine::LogKind;
 using Engine::Value;
 using Engine::ValueMap;
+using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::SizeIs;
 
 struct Flag : Engine::Component, Tarnholt::SaveSystem::ISaveable {
@@ -37,7 +39,10 @@ protected:
 
     void Store(const Value& root) const { Files().Write(path, Engine::Nrbf::Write(root)); }
     void StoreLevels(const Value& entry) const { Store(ValueMap{{"levels", entry}}); }
-    Value Stored() const { return Engine::Nrbf::Read(Files().Read(path).value()); }
+    Value Stored() const { return Engine::Nrbf::Read(Files().Read(path, kAnyFileSize).value()); }
+    std::filesystem::path Copy(int number) const {
+        return world.DataFolder() / ("Xsave.damaged-" + std::to_string(number));
+    }
     Value StoredIndex() const { return Stored().As<ValueMap>().At("levels").As<ValueMap>().At("LevelController"); }
 
     World world{[](Engine::Registry& registry) {
@@ -75,16 +80,19 @@ TEST_F(SaveFile, AFirstLaunchCreatesItAndADisabledEntityKeepsItsEntry) {
     EXPECT_EQ(StoredIndex(), Value(0));
 }
 
-TEST_F(SaveFile, OneThatCannotBeDecodedIsSetAsideWithOneError) {
-    for (const std::string& bytes : {std::string(), Files().Read(TestData("Xsave"))->substr(0, 200),
-                                     Engine::Nrbf::Write(Engine::ValueList{{1, 2}})}) {
-        Files().Remove(path.string() + ".damaged");
-        Files().Write(path, bytes);
+TEST_F(SaveFile, EachOneThatCannotBeDecodedIsSetAsideUnderItsOwnName) {
+    const std::vector<std::string> damages = {std::string(),
+                                              Files().Read(TestData("Xsave"), kAnyFileSize)->substr(0, 200),
+                                              Engine::Nrbf::Write(Engine::ValueList{{1, 2}})};
+    for (std::size_t i = 0; i < damages.size(); ++i) {
+        Files().Write(path, damages[i]);
         saving->Load();
         RequestSave();
-        EXPECT_THAT(world.TakeLines(LogKind::Error), SizeIs(1));
-        EXPECT_EQ(Files().Read(path.string() + ".damaged"), bytes);
+        EXPECT_THAT(world.TakeLines(LogKind::Error), ElementsAre(HasSubstr(Copy(int(i) + 1).string())));
         EXPECT_EQ(StoredIndex(), Value(0));
+    }
+    for (std::size_t i = 0; i < damages.size(); ++i) {
+        EXPECT_EQ(Files().Read(Copy(int(i) + 1), kAnyFileSize), damages[i]);
     }
 }
 
@@ -110,20 +118,30 @@ TEST_F(SaveFile, AFailedWriteKeepsTheOldFileAndTheNextSaveTriesAgain) {
     EXPECT_EQ(StoredIndex(), Value(3));
 }
 
-TEST_F(SaveFile, AStateOfTheWrongShapeIsSkippedAndTheOthersAreRestored) {
+TEST_F(SaveFile, AStateOfTheWrongShapeIsSkippedAndTheFileAsItWasIsKept) {
     const auto flag = levels->Owner().AddComponent<Flag>();
     levels->ChangeLevelIndex(4);
     StoreLevels("no dictionary");
     saving->Load();
-    StoreLevels(ValueMap{{"LevelController", "twelve"}, {"Flag", true}});
+    ValueMap sample = Engine::Nrbf::Read(Files().Read(TestData("Xsave"), kAnyFileSize).value()).As<ValueMap>();
+    sample.Set("levels", ValueMap{{"LevelController", "twelve"}, {"Flag", true}});
+    Store(sample);
+    const std::string wrong = Files().Read(path, kAnyFileSize).value();
     saving->Load();
     EXPECT_THAT(world.Lines(LogKind::Error), SizeIs(2));
+    EXPECT_THAT(world.Lines(LogKind::Warning), ElementsAre(HasSubstr(Copy(1).string()), HasSubstr(Copy(2).string())));
     EXPECT_EQ(levels->LevelIndex(), 4);
     EXPECT_TRUE(flag->set);
+
+    RequestSave();
+    EXPECT_EQ(StoredIndex(), Value(4));
+    EXPECT_EQ(Files().Read(Copy(2), kAnyFileSize), wrong);
+    EXPECT_EQ(Stored().As<ValueMap>().size(), sample.size());
 
     StoreLevels(ValueMap{{"LevelController", -3}});
     saving->Load();
     EXPECT_EQ(levels->LevelIndex(), 0);
+    EXPECT_FALSE(Files().Exists(Copy(3)));
 }
 
 }  // namespace

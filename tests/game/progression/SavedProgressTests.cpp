@@ -1,4 +1,7 @@
+#include <algorithm>
 #include <limits>
+#include <utility>
+#include <vector>
 
 #include "engine/formats/Nrbf.h"
 #include "engine/platform/Files.h"
@@ -15,7 +18,7 @@ class SavedProgress : public ShellTest {
 protected:
     std::filesystem::path File() const { return world.DataFolder() / "Xsave"; }
     static ValueMap Decode(const std::filesystem::path& file) {
-        return Engine::Nrbf::Read(Engine::Slot<Engine::Files>().Read(file).value()).As<ValueMap>();
+        return Engine::Nrbf::Read(Engine::Slot<Engine::Files>().Read(file, kAnyFileSize).value()).As<ValueMap>();
     }
 
     /// Quits, changes one component's saved state and launches again.
@@ -111,6 +114,26 @@ TEST_F(SavedProgress, RecordsOfTheWrongShapeAreSkippedAndTheRestIsRestored) {
     EXPECT_THAT(world.TakeLines(Engine::LogKind::Error), testing::SizeIs(1));
     EXPECT_EQ(MainGun(), "Pistol");
     EXPECT_EQ(Cash(), 2500);
+}
+
+TEST_F(SavedProgress, ASensitivityOutsideTheSlidersRangeIsBroughtIntoIt) {
+    using Game::GeneralSettingsSaveData;
+    constexpr float kHuge = std::numeric_limits<float>::max();
+    const std::vector<std::pair<float, float>> cases = {{0, 0.6F}, {-3, 0.6F}, {kHuge, 4.2F}};
+    const auto warnings = [&] {
+        return std::ranges::count_if(world.Lines(Engine::LogKind::Warning),
+                                     [](const std::string& line) { return line.starts_with("The saved sensitivity"); });
+    };
+    Launch();
+    for (const auto& [saved, restored] : cases) {
+        RelaunchWith("settings", "SettingsManager", Engine::ToValue(GeneralSettingsSaveData{false, true, true, saved}));
+        EXPECT_EQ(Game::SettingsManager::Instance()->Sensititivity(), restored) << saved;
+        EXPECT_FALSE(Game::SettingsManager::Instance()->Sound()) << "the rest of the record is restored";
+        EXPECT_EQ(warnings(), 1) << saved;
+    }
+    RelaunchWith("settings", "SettingsManager", Engine::ToValue(GeneralSettingsSaveData{true, true, true, 4.2F}));
+    EXPECT_EQ(Game::SettingsManager::Instance()->Sensititivity(), 4.2F);
+    EXPECT_EQ(warnings(), 0);
 }
 
 TEST_F(SavedProgress, TheWalletStopsAtItsLimitAndPaysOnlyWhatItHas) {

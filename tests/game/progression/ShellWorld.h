@@ -79,7 +79,7 @@ protected:
     /// The text of an asset's own file, whatever has been defined in its place.
     static std::string Shipped(const std::string& path) {
         return Engine::Slot<Engine::Files>()
-            .Read(Engine::Slot<Engine::AssetLibrary>().Folder() / (path + ".json"))
+            .Read(Engine::Slot<Engine::AssetLibrary>().Folder() / (path + ".json"), kAnyFileSize)
             .value();
     }
 

@@ -104,6 +104,17 @@ TEST_F(VaultraTest, AFileThatCannotBeReadIsLeftWholeUntilItIsSetAside) {
     EXPECT_EQ(Vaultra::PersistentPath("store", onError, false)->Get("key", 0), 3);
 }
 
+TEST_F(VaultraTest, AFileTooLargeToReadIsMovedAsideWhole) {
+    const std::string huge(VaultraUtils::MaxFileBytes + 1, 'x');
+    Files().Write(File(), huge);
+    const auto store = Vaultra::PersistentPath("store", onError, true);
+    EXPECT_THAT(errors, ElementsAre(VaultraError::CorruptedFile));
+    EXPECT_EQ(Files().Read(File(), kAnyFileSize), huge) << "nothing is written before a save";
+    store->Set("key", 1);
+    EXPECT_EQ(Files().Read(File().string() + ".damaged-1", kAnyFileSize), huge);
+    EXPECT_EQ(Vaultra::PersistentPath("store", onError, false)->Get("key", 0), 1);
+}
+
 TEST_F(VaultraTest, WhatIsNoFileInItsPlaceOpensEmptyAndIsSetAside) {
     std::filesystem::create_directories(File() / "inside");
     const auto store = Vaultra::PersistentPath("store", onError, true);

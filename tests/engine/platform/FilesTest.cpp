@@ -7,6 +7,7 @@
 #include <chrono>
 #include <filesystem>
 #include <functional>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,8 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 using Testing::kAnyFileSize;
 using testing::ThrowsMessage;
+
+constexpr std::uintmax_t kTerabyte = std::uintmax_t{1} << 40;
 
 std::vector<std::string> NamesIn(const path& folder) {
     std::vector<std::string> names;
@@ -139,9 +142,24 @@ TEST(Files, AReadStopsAtItsLimit) {
     EXPECT_THAT([&] { files.Read(file, 99); }, ThrowsMessage<FileTooLarge>(HasSubstr(file.string())));
 
     // Refused before anything is taken for it.
-    std::filesystem::resize_file(file, std::uintmax_t{1} << 40);
+    std::filesystem::resize_file(file, kTerabyte);
     EXPECT_THROW(files.Read(file, kAnyFileSize), FileTooLarge);
 }
+
+// The sanitizers stop the program at an allocation that cannot be met, and a system that promises any amount of memory
+// would let the read go on through a terabyte.
+#if !defined(__SANITIZE_ADDRESS__) && !defined(__SANITIZE_THREAD__)
+TEST(Files, RunningOutOfMemoryWhileReadingIsAFailureOfTheRead) {
+    const Testing::World world;
+    const Files& files = Slot<Files>();
+    if (files.Read("/proc/sys/vm/overcommit_memory", kAnyFileSize) == "1\n") GTEST_SKIP() << "memory is overcommitted";
+    const path file = world.DataFolder() / "save";
+    files.Write(file, "");
+    std::filesystem::resize_file(file, kTerabyte);
+    EXPECT_THAT([&] { files.Read(file, std::numeric_limits<std::size_t>::max()); },
+                ThrowsMessage<FileError>(AllOf(HasSubstr(file.string()), HasSubstr("not enough memory"))));
+}
+#endif
 
 TEST(Files, EveryCopySetAsideHasANameOfItsOwn) {
     const Testing::World world;

@@ -3,10 +3,14 @@ set(GRIMVALE_COMMON_HEADERS
     <mutex> <optional> <random> <span> <stdexcept> <string> <string_view> <unordered_map> <variant> <vector>
     <fmt/format.h> <glm/glm.hpp> <glm/gtc/quaternion.hpp>)
 
-# Every source file below a folder, but for a program's main.cpp.
+# Every source file below a folder, but for a program's main.cpp and those in GRIMVALE_SEPARATE, which have a library
+# of their own.
 function(grimvale_sources result folder)
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${folder}/*.cpp")
     list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
+    foreach(separate IN LISTS GRIMVALE_SEPARATE)
+        list(FILTER sources EXCLUDE REGEX "^${PROJECT_SOURCE_DIR}/${separate}")
+    endforeach()
     set(${result} ${sources} PARENT_SCOPE)
 endfunction()
 

@@ -54,14 +54,15 @@ UpperFloors::LevelAnalytics LevelAnalytics() {
 
 void ConnectUpperFloors() {
     UpperFloors& upper = UpperFloors::Instance();
-    upper.AddModule<GatewickModule::Gatewick>("Gatewick");
-    upper.AddModule<PrivacyPolicyPopup::PrivacyPolicy>("PrivacyPolicy");
-    upper.AddModule<CofferlyModule::Cofferly>("Cofferly");
-    upper.AddModule<VerdaneModule::Verdane>("Verdane");
-    upper.AddModule<NudgeonModule::Nudgeon>("Nudgeon");
-    upper.AddModule<Ossoway>("Ossoway");
-    upper.AddModule<LumoraModule::Lumora>("Lumora");
-
+    upper.chainModules = ChainModules{
+        .forcedUpdate = ChainModule::Of<GatewickModule::Gatewick>(),
+        .privacyPolicy = ChainModule::Of<PrivacyPolicyPopup::PrivacyPolicy>(),
+        .inventory = ChainModule::Of<CofferlyModule::Cofferly>(),
+        .rating = ChainModule::Of<VerdaneModule::Verdane>(),
+        .notifications = ChainModule::Of<NudgeonModule::Nudgeon>(),
+        .analytics = ChainModule::Of<Ossoway>(),
+        .advertising = ChainModule::Of<LumoraModule::Lumora>(),
+    };
     upper.whenAttributionStarted = &WhenAttributionStarted;
     upper.startLocalization = [] { Localization::Polyglen::Instance()->Initialize(); };
     upper.levelAnalytics = LevelAnalytics();

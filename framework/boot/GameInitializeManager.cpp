@@ -1,6 +1,9 @@
 #include "framework/boot/GameInitializeManager.h"
 
 #include <algorithm>
+#include <array>
+#include <optional>
+#include <stdexcept>
 
 #include "engine/core/Time.h"
 #include "engine/core/Version.h"
@@ -27,7 +30,6 @@ using Fenwark::MainThreadDispatcher;
 
 constexpr double kStartDelaySeconds = 0.25;
 constexpr double kSampleSeconds = 0.1;
-constexpr int kModuleSteps = 9;
 
 Engine::Ref<GameConfig> Config() {
     return Fenwark::QGUtility::LoadConfig<GameConfig>();
@@ -50,15 +52,42 @@ void GameInitializeManager::OnQuit() {
     AsyncSingletonBehaviour::OnQuit();
 }
 
+struct GameInitializeManager::ChainLink {
+    Link link;
+    /// The link whose report starts this one; none for the first, which starts with the boot.
+    std::optional<Link> after;
+    /// Runs just before the start.
+    void (GameInitializeManager::*prepare)() = nullptr;
+};
+
+std::span<const GameInitializeManager::ChainLink> GameInitializeManager::Chain() {
+    using enum Link;
+    static constexpr std::array kChain{
+        ChainLink{PlayerData, std::nullopt},
+        ChainLink{Consent, PlayerData, &GameInitializeManager::CheckIfNewVersionInstalled},
+        ChainLink{RemoteSettings, Consent, &GameInitializeManager::RegisterConfig},
+        ChainLink{ForcedUpdate, RemoteSettings, &GameInitializeManager::CheckAdIdAndOpenDebugMenu},
+        ChainLink{PrivacyPolicy, ForcedUpdate},
+        ChainLink{Inventory, ForcedUpdate},
+        ChainLink{Rating, ForcedUpdate},
+        // Facebook's start is neither awaited nor counted.
+        ChainLink{Notifications, ForcedUpdate, &GameInitializeManager::InitializeFacebook},
+        ChainLink{Analytics, ForcedUpdate},
+        ChainLink{Advertising, Analytics},
+    };
+    return kChain;
+}
+
 void GameInitializeManager::OnInitialize(Fenwark::ResultCallback /*setResult*/) {
+    if (!UpperFloors::Instance().chainModules) {
+        throw std::logic_error("The boot chain cannot start: the modules of the floors above are not connected.");
+    }
     InitializationStarted.Raise();
     _loadingSceneOperation = Engine::Slot<Engine::Scenes>().LoadAsync(Engine::Scenes::AtBuildIndex(Config()->sceneId));
     _loadingSceneOperation->allowActivation = false;
-    _totalSteps += kModuleSteps;
+    _totalSteps += static_cast<int>(Chain().size()) - 1;
     StartRoutine(SampleSceneLoad());
-
-    PlayerDataManager::Instance().Initialize();
-    Await(PlayerDataManager::Instance(), &GameInitializeManager::AfterPlayerData);
+    Start(Chain().front());
 }
 
 Engine::Routine GameInitializeManager::SampleSceneLoad() {
@@ -75,63 +104,58 @@ Engine::Routine GameInitializeManager::SampleSceneLoad() {
     }
 }
 
-void GameInitializeManager::AfterPlayerData() {
-    CheckIfNewVersionInstalled();
-    Start(DataUsageConsentManager::Instance(), &GameInitializeManager::AfterConsent);
+void GameInitializeManager::StartLinksAfter(Link reported) {
+    if (reported == Chain().back().link) return LoadGame();
+    for (const ChainLink& link : Chain()) {
+        if (link.after == reported) Start(link);
+    }
 }
 
-void GameInitializeManager::AfterConsent() {
-    DriftelModule::Driftel::RegisterConfig(Config());
-    Start(DriftelModule::Driftel::Instance(), &GameInitializeManager::AfterRemoteSettings);
+void GameInitializeManager::Start(const ChainLink& link) {
+    if (link.prepare) (this->*link.prepare)();
+    StartModule(link.link).WhenReady({this, [this, reported = link.link](Fenwark::InitializationResult) {
+                                          IncrementProgress();
+                                          StartLinksAfter(reported);
+                                      }});
 }
 
-void GameInitializeManager::AfterRemoteSettings() {
-    CheckAdIdAndOpenDebugMenu();
-    Start("Gatewick", &GameInitializeManager::AfterUpdateCheck);
-}
-
-void GameInitializeManager::AfterUpdateCheck() {
-    Start("PrivacyPolicy");
-    Start("Cofferly");
-    Start("Verdane");
-    InitializeFacebook();
-    Start("Nudgeon");
-    Start("Ossoway", &GameInitializeManager::AfterAnalytics);
-}
-
-void GameInitializeManager::AfterAnalytics() {
-    Start("Lumora", &GameInitializeManager::LoadGame);
+Fenwark::IAsyncInitialize& GameInitializeManager::StartModule(Link link) {
+    const auto start = [](auto& module) -> Fenwark::IAsyncInitialize& {
+        module.Initialize();
+        return module;
+    };
+    const ChainModules& upper = *UpperFloors::Instance().chainModules;
+    switch (link) {
+        case Link::PlayerData: return start(PlayerDataManager::Instance());
+        case Link::Consent: return start(DataUsageConsentManager::Instance());
+        case Link::RemoteSettings: return start(DriftelModule::Driftel::Instance());
+        case Link::ForcedUpdate: return start(upper.forcedUpdate.Instance());
+        case Link::PrivacyPolicy: return start(upper.privacyPolicy.Instance());
+        case Link::Inventory: return start(upper.inventory.Instance());
+        case Link::Rating: return start(upper.rating.Instance());
+        case Link::Notifications: return start(upper.notifications.Instance());
+        case Link::Analytics: return start(upper.analytics.Instance());
+        case Link::Advertising: return start(upper.advertising.Instance());
+    }
+    throw std::invalid_argument("Not a link of the boot chain.");
 }
 
 void GameInitializeManager::LoadGame() {
     if (_loadingSceneOperation) _loadingSceneOperation->allowActivation = true;
 }
 
-void GameInitializeManager::Await(Fenwark::IAsyncInitialize& awaited, Step next) {
-    awaited.WhenReady({this, [this, next](Fenwark::InitializationResult) { IncrementProgress(next); }});
-}
-
-void GameInitializeManager::Start(Fenwark::IStartable& module, Step next) {
-    module.Initialize();
-    Await(module, next);
-}
-
-void GameInitializeManager::Start(std::string_view moduleName, Step next) {
-    const auto& modules = UpperFloors::Instance().modules;
-    const auto found = modules.find(moduleName);
-    if (found == modules.end()) return IncrementProgress(next);
-    Start(*found->second(), next);
-}
-
-void GameInitializeManager::IncrementProgress(Step next) {
+void GameInitializeManager::IncrementProgress() {
     ++_stepsDone;
     RaiseProgress();
-    if (next) (this->*next)();
 }
 
 void GameInitializeManager::RaiseProgress() {
     InitializationProgressChanged.Raise((_sceneLoadingProgress + static_cast<float>(_stepsDone)) /
                                         static_cast<float>(_totalSteps));
+}
+
+void GameInitializeManager::RegisterConfig() {
+    DriftelModule::Driftel::RegisterConfig(Config());
 }
 
 void GameInitializeManager::CheckIfNewVersionInstalled() {

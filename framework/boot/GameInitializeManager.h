@@ -1,8 +1,8 @@
 #pragma once
 
 #include <memory>
+#include <span>
 #include <string>
-#include <string_view>
 
 #include "framework/logging/Logger.h"
 #include "framework/start/SingletonBehaviour.h"
@@ -33,7 +33,22 @@ public:
     Engine::Event<float> InitializationProgressChanged;
 
 private:
-    using Step = void (GameInitializeManager::*)();
+    /// The links of the chain, one a module.
+    enum class Link {
+        PlayerData,
+        Consent,
+        RemoteSettings,
+        ForcedUpdate,
+        PrivacyPolicy,
+        Inventory,
+        Rating,
+        Notifications,
+        Analytics,
+        Advertising
+    };
+    struct ChainLink;
+    /// The links in the order in which they start. The game scene may activate once the last has reported.
+    static std::span<const ChainLink> Chain();
 
     void OnCreate() override { Owner().KeepAcrossLoads(); }
     void OnStart() override;
@@ -41,20 +56,15 @@ private:
     void OnInitialize(Fenwark::ResultCallback setResult) override;
     Engine::Routine SampleSceneLoad();
 
-    // The chain, in order.
-    void AfterPlayerData();
-    void AfterConsent();
-    void AfterRemoteSettings();
-    void AfterUpdateCheck();
-    void AfterAnalytics();
-
-    /// Counts a step when that has reported, and goes on with `next`, if any.
-    void Await(Fenwark::IAsyncInitialize& awaited, Step next);
-    void Start(Fenwark::IStartable& module, Step next);
-    void Start(std::string_view moduleName, Step next = nullptr);
-    void IncrementProgress(Step next);
+    /// Starts the links that wait for this one, or, after the last, lets the game scene in.
+    void StartLinksAfter(Link reported);
+    /// Prepares and starts its module, and counts a step when that has reported.
+    void Start(const ChainLink& link);
+    Fenwark::IAsyncInitialize& StartModule(Link link);
+    void IncrementProgress();
     void RaiseProgress();
 
+    void RegisterConfig();
     void CheckIfNewVersionInstalled();
     void CheckAdIdAndOpenDebugMenu();
     void OpenDebugMenuFor(const std::string& adId);
@@ -67,7 +77,7 @@ private:
     bool _gameUpdated = false;
     int _stepsDone = 0;
     float _sceneLoadingProgress = 0;
-    /// Player data and the scene load; the start adds the modules.
+    /// The chain's first link and the scene load; the start adds the other links.
     int _totalSteps = 2;
 };
 

@@ -174,9 +174,9 @@ private:
         QuorvaneGames::RegisterServices(registry);
         QuorvaneGames::RegisterAds(registry);
         auto& bootChain = QuorvaneGames::UpperFloors::Instance();
-        bootChain.AddModule<QuorvaneGames::CofferlyModule::Cofferly>("Cofferly");
-        bootChain.AddModule<QuorvaneGames::OssowayModule::Ossoway>("Ossoway");
-        bootChain.AddModule<Lumora>("Lumora");
+        bootChain.chainModules->inventory = QuorvaneGames::ChainModule::Of<QuorvaneGames::CofferlyModule::Cofferly>();
+        bootChain.chainModules->analytics = QuorvaneGames::ChainModule::Of<QuorvaneGames::OssowayModule::Ossoway>();
+        bootChain.chainModules->advertising = QuorvaneGames::ChainModule::Of<Lumora>();
         World::Define("Config/LumoraConfig", _lumoraSettings);
         Engine::Slot<Calls>();
     }

@@ -1,16 +1,30 @@
 #include <gmock/gmock.h>
 
+#include "ads/Lumora.h"
 #include "app/Registration.h"
 #include "engine/scene/Application.h"
 #include "engine/scene/Scenes.h"
+#include "framework/consent/DataUsageConsentManager.h"
+#include "framework/player/PlayerDataManager.h"
+#include "framework/remote/Driftel.h"
 #include "game/level/boot/InitialLoadCommandExecuter.h"
+#include "services/analytics/Ossoway.h"
+#include "services/inventory/Cofferly.h"
+#include "services/notifications/Nudgeon.h"
+#include "services/privacy/PrivacyPolicy.h"
+#include "services/rating/Verdane.h"
+#include "services/update/Gatewick.h"
 #include "tests/app/Fighter.h"
+#include "tests/framework/FrameworkWorld.h"
 
 namespace Testing {
 namespace {
 
 using namespace Engine;
 using namespace Tarnholt::Commands::InitialLoadCommands;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::UnorderedElementsAre;
 
 struct Step : Component, ILoadCommand {
     void Execute() override {
@@ -41,7 +55,38 @@ TEST(BootSteps, RunOnceEachWithTheHighestOrderFirst) {
         runner->RegisterCommand(step);
     }
     ASSERT_TRUE(world.RunUntil([] { return Slot<Scenes>().Active().Name().ends_with("Gameplay"); }));
-    EXPECT_THAT(ran, testing::ElementsAre(9, 3, -1));
+    EXPECT_THAT(ran, ElementsAre(9, 3, -1));
+}
+
+TEST(Application, EveryModuleOfTheBootChainReportsInItsTurn) {
+    using namespace QuorvaneGames;
+    World world(&App::RegisterAboveEngine);
+    FrameworkWorld::GiveConsent();
+    Slot<Engine::Application>().Launch();
+    std::vector<std::string> reported;
+    const auto listen = [&reported](Fenwark::IAsyncInitialize& module, std::string name) {
+        module.WhenReady([&reported, name](Fenwark::InitializationResult) { reported.push_back(name); });
+    };
+    listen(GameUtilities::PlayerDataManager::Instance(), "player data");
+    listen(DataUsageConsent::DataUsageConsentManager::Instance(), "consent");
+    listen(DriftelModule::Driftel::Instance(), "remote settings");
+    listen(GatewickModule::Gatewick::Instance(), "forced update");
+    listen(PrivacyPolicyPopup::PrivacyPolicy::Instance(), "privacy policy");
+    listen(CofferlyModule::Cofferly::Instance(), "inventory");
+    listen(VerdaneModule::Verdane::Instance(), "rating");
+    listen(NudgeonModule::Nudgeon::Instance(), "notifications");
+    listen(OssowayModule::Ossoway::Instance(), "analytics");
+    listen(LumoraModule::Lumora::Instance(), "advertising");
+    ASSERT_TRUE(world.RunUntil([&reported] { return reported.size() == 10; }, 30)) << testing::PrintToString(reported);
+
+    // The first four in turn, then the five that the forced update starts, with advertising after analytics.
+    const auto fifth = reported.begin() + 4;
+    EXPECT_THAT(std::vector(reported.begin(), fifth),
+                ElementsAre("player data", "consent", "remote settings", "forced update"));
+    EXPECT_THAT(std::vector(fifth, reported.end()), UnorderedElementsAre("privacy policy", "inventory", "rating",
+                                                                         "notifications", "analytics", "advertising"));
+    EXPECT_LT(std::ranges::find(reported, "analytics"), std::ranges::find(reported, "advertising"));
+    EXPECT_THAT(world.Lines(LogKind::Error), IsEmpty());
 }
 
 TEST(Application, BootsIntoALevelThatIsWonByTouch) {
@@ -50,7 +95,7 @@ TEST(Application, BootsIntoALevelThatIsWonByTouch) {
     Fighter fighter(world);
     ASSERT_TRUE(fighter.TapWhenOffered("OkButton"));
     EXPECT_TRUE(fighter.FightToTheEnd());
-    EXPECT_THAT(world.Lines(LogKind::Error), testing::IsEmpty());
+    EXPECT_THAT(world.Lines(LogKind::Error), IsEmpty());
 }
 
 }  // namespace

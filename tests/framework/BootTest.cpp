@@ -96,13 +96,23 @@ struct UpperModules {
     };
 
     UpperModules() {
-        for (const char* name : {"Gatewick", "PrivacyPolicy", "Cofferly", "Verdane", "Nudgeon", "Ossoway", "Lumora"}) {
-            Module* module = &modules[name];
-            module->name = name;
-            module->started = &started;
-            UpperFloors::Instance().modules[name] = [module] { return module; };
-        }
+        UpperFloors::Instance().chainModules = ChainModules{
+            .forcedUpdate = Link("Gatewick"),
+            .privacyPolicy = Link("PrivacyPolicy"),
+            .inventory = Link("Cofferly"),
+            .rating = Link("Verdane"),
+            .notifications = Link("Nudgeon"),
+            .analytics = Link("Ossoway"),
+            .advertising = Link("Lumora"),
+        };
         UpperFloors::Instance().startLocalization = [this] { started.emplace_back("localization"); };
+    }
+
+    ChainModule Link(const std::string& name) {
+        Module* module = &modules[name];
+        module->name = name;
+        module->started = &started;
+        return ChainModule([module] { return module; });
     }
 
     std::map<std::string, Module> modules;
@@ -139,6 +149,14 @@ TEST(Boot, TheChainWaitsForEachLinkWhateverItsResult) {
     EXPECT_EQ(finished, 1);
     EXPECT_EQ(progress, 1);
     EXPECT_FALSE(boot.IsReady());
+}
+
+TEST(Boot, RefusesToStartWithoutTheModulesOfTheFloorsAbove) {
+    FrameworkWorld world([](Registry&) { UpperFloors::Instance().chainModules.reset(); });
+    EXPECT_FALSE(world.Boot(2));
+    EXPECT_THAT(world.TakeLines(LogKind::Exception),
+                ElementsAre(testing::HasSubstr("the modules of the floors above are not connected")));
+    EXPECT_FALSE(PlayerDataManager::Instance().IsReady());
 }
 
 TEST(Boot, GoesThroughOfflineAndCatchesUpWhenReconnected) {

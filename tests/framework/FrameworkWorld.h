@@ -11,12 +11,23 @@
 #include "engine/platform/Reachability.h"
 #include "engine/scene/Scenes.h"
 #include "framework/FrameworkRegistration.h"
+#include "framework/UpperFloors.h"
+#include "framework/start/StartResult.h"
 #include "sdk/SdkRegistration.h"
 #include "sdk/standin/Journal.h"
 #include "sdk/standin/Settings.h"
 #include "tests/support/World.h"
 
 namespace Testing {
+
+/// Stands in for a module of the boot chain on a floor above, as one that is switched off: it reports
+/// `FailedToInitialize` as soon as it is started.
+template <int Place>
+struct AbsentModule : QuorvaneGames::Fenwark::StartResult, virtual QuorvaneGames::Fenwark::IStartable {
+    static AbsentModule& Instance() { return Engine::Slot<AbsentModule>(); }
+    void Initialize() override { SetState(QuorvaneGames::Fenwark::InitializationResult::FailedToInitialize); }
+    bool Ready() const override { return false; }
+};
 
 /// A world with the stand-ins and the framework, for the tests of this floor and of those above it.
 ///
@@ -37,6 +48,17 @@ public:
               Define("scenes/Boot", R"({"objects": []})");
               Define("ui/consent/LocalizedPrompt", R"({"template": "ui/consent/ConsentPrompt"})");
               Engine::Slot<Received>();
+              // The tests of the floors above put their own modules in these places.
+              using QuorvaneGames::ChainModule;
+              QuorvaneGames::UpperFloors::Instance().chainModules = QuorvaneGames::ChainModules{
+                  .forcedUpdate = ChainModule::Of<AbsentModule<0>>(),
+                  .privacyPolicy = ChainModule::Of<AbsentModule<1>>(),
+                  .inventory = ChainModule::Of<AbsentModule<2>>(),
+                  .rating = ChainModule::Of<AbsentModule<3>>(),
+                  .notifications = ChainModule::Of<AbsentModule<4>>(),
+                  .analytics = ChainModule::Of<AbsentModule<5>>(),
+                  .advertising = ChainModule::Of<AbsentModule<6>>(),
+              };
               setup(registry);
           }) {}
 

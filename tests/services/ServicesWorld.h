@@ -36,12 +36,15 @@ public:
         : FrameworkWorld([setup](Engine::Registry& registry) {
               QuorvaneGames::RegisterServices(registry);
               auto& upper = QuorvaneGames::UpperFloors::Instance();
-              upper.AddModule<QuorvaneGames::GatewickModule::Gatewick>("Gatewick");
-              upper.AddModule<QuorvaneGames::PrivacyPolicyPopup::PrivacyPolicy>("PrivacyPolicy");
-              upper.AddModule<QuorvaneGames::CofferlyModule::Cofferly>("Cofferly");
-              upper.AddModule<QuorvaneGames::VerdaneModule::Verdane>("Verdane");
-              upper.AddModule<QuorvaneGames::NudgeonModule::Nudgeon>("Nudgeon");
-              upper.AddModule<QuorvaneGames::OssowayModule::Ossoway>("Ossoway");
+              upper.chainModules->forcedUpdate =
+                  QuorvaneGames::ChainModule::Of<QuorvaneGames::GatewickModule::Gatewick>();
+              upper.chainModules->privacyPolicy =
+                  QuorvaneGames::ChainModule::Of<QuorvaneGames::PrivacyPolicyPopup::PrivacyPolicy>();
+              upper.chainModules->inventory = QuorvaneGames::ChainModule::Of<QuorvaneGames::CofferlyModule::Cofferly>();
+              upper.chainModules->rating = QuorvaneGames::ChainModule::Of<QuorvaneGames::VerdaneModule::Verdane>();
+              upper.chainModules->notifications =
+                  QuorvaneGames::ChainModule::Of<QuorvaneGames::NudgeonModule::Nudgeon>();
+              upper.chainModules->analytics = QuorvaneGames::ChainModule::Of<QuorvaneGames::OssowayModule::Ossoway>();
               upper.startLocalization = [] { QuorvaneGames::Localization::Polyglen::Instance()->Initialize(); };
               Define("ui/consent/LocalizedPrompt", Shipped("ui/consent/LocalizedPrompt"));
               // The shipped one names the game's own prompt, from a floor above.

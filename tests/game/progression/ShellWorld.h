@@ -191,9 +191,9 @@ protected:
         Game::RegisterLevel(registry);
         Game::RegisterProgression(registry);
         auto& bootChain = QuorvaneGames::UpperFloors::Instance();
-        bootChain.AddModule<QuorvaneGames::CofferlyModule::Cofferly>("Cofferly");
-        bootChain.AddModule<QuorvaneGames::OssowayModule::Ossoway>("Ossoway");
-        bootChain.AddModule<QuorvaneGames::LumoraModule::Lumora>("Lumora");
+        bootChain.chainModules->inventory = QuorvaneGames::ChainModule::Of<QuorvaneGames::CofferlyModule::Cofferly>();
+        bootChain.chainModules->analytics = QuorvaneGames::ChainModule::Of<QuorvaneGames::OssowayModule::Ossoway>();
+        bootChain.chainModules->advertising = QuorvaneGames::ChainModule::Of<QuorvaneGames::LumoraModule::Lumora>();
         World::Define("scenes/Boot", Shipped("scenes/Boot"));
         World::Define("scenes/Gameplay", R"({"objects": [{"template": "screens/Display"}]})");
         World::Define("levels/Order", R"({"type": "LevelOrderData", "_levelOrderConfig": "Config/LevelOrderConfig",

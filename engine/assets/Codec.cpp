@@ -101,16 +101,16 @@ std::pair<std::optional<T>, std::string_view> Convert(const Value& value) {
     }
 }
 
-std::optional<std::int32_t> ToEnumValue(const Value& value, std::span<const std::string_view> names) {
+std::optional<std::int32_t> ToEnumValue(const Value& value, std::span<const Enumerator> enumerators) {
     if (const auto* name = value.If<std::string>()) {
-        const auto found = std::ranges::find(names, *name);
-        if (name->empty() || found == names.end()) return std::nullopt;
-        return static_cast<std::int32_t>(found - names.begin());
+        const auto found = std::ranges::find(enumerators, *name, &Enumerator::name);
+        if (found == enumerators.end()) return std::nullopt;
+        return found->value;
     }
     if (const auto* list = value.If<ValueList>()) {
         std::int32_t flags = 0;
         for (const Value& item : list->items) {
-            const auto flag = ToEnumValue(item, names);
+            const auto flag = ToEnumValue(item, enumerators);
             if (!flag) return std::nullopt;
             flags |= *flag;
         }
@@ -132,10 +132,10 @@ std::optional<std::int64_t> ReadInteger(const Value& value, const Reader& reader
 }
 
 std::optional<std::int32_t> ReadEnum(const Value& value, const Reader& reader,
-                                     std::span<const std::string_view> names) {
-    if (const auto number = ToEnumValue(value, names)) return number;
-    std::vector<std::string_view> known(names.begin(), names.end());
-    std::erase(known, "");
+                                     std::span<const Enumerator> enumerators) {
+    if (const auto number = ToEnumValue(value, enumerators)) return number;
+    std::vector<std::string_view> known;
+    for (const Enumerator& enumerator : enumerators) known.push_back(enumerator.name);
     reader.Expected(fmt::format("one of {}", fmt::join(known, ", ")), value);
     return std::nullopt;
 }

@@ -50,7 +50,7 @@ namespace Detail {
 
 // Each reports what does not fit, and then gives nothing.
 std::optional<std::int64_t> ReadInteger(const Value& value, const Reader& reader, std::int64_t min, std::int64_t max);
-std::optional<std::int32_t> ReadEnum(const Value& value, const Reader& reader, std::span<const std::string_view> names);
+std::optional<std::int32_t> ReadEnum(const Value& value, const Reader& reader, std::span<const Enumerator> enumerators);
 /// An asset for a path or an inline description; null for none.
 Object* ReadAsset(const Value& value, const Reader& reader, const std::type_info& type, bool (*fits)(Object&));
 /// The object at a path, or the first of its components that fits; null for none.
@@ -105,7 +105,7 @@ template <class T>
     requires std::is_enum_v<T>
 struct Codec<T> {
     static void Read(T& target, const Value& value, const Reader& reader) {
-        if (const auto read = Detail::ReadEnum(value, reader, kEnumNames<T>)) target = static_cast<T>(*read);
+        if (const auto read = Detail::ReadEnum(value, reader, kEnumerators<T>)) target = static_cast<T>(*read);
     }
     static Value Write(const T& source) { return static_cast<std::int32_t>(source); }
 };

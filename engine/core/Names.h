@@ -1,7 +1,10 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
+#include <cstdint>
+#include <limits>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -28,37 +31,105 @@ std::string FullTypeName() {
     return FullTypeName(typeid(T));
 }
 
+/// An enumerator of an enumeration: its value and its name.
+struct Enumerator {
+    std::int32_t value;
+    std::string_view name;
+};
+
 namespace Detail {
 
-inline constexpr std::size_t kNamedEnumValues = 32;
-
-template <auto Enumerator>
-constexpr auto EnumeratorName() {
-    // Ends in "= Scope::Name]" for an enumerator, and in "= (Scope)7]" for any other value.
+/// The names of the values that `Values` are, "" where one is not an enumerator. A single signature spells them all,
+/// which costs the compiler far less than one function a value.
+template <std::size_t Count, auto... Values>
+constexpr std::array<std::string_view, Count> NamesOf() {
+    // Ends in "Values = {Scope::Name, (Scope)7, ...}]": an enumerator goes by its name, any other value by a cast.
     const std::string_view signature = __PRETTY_FUNCTION__;
-    const std::size_t start = signature.find_last_of(":) ") + 1;
-    return signature[start - 1] == ':' ? signature.substr(start, signature.size() - 1 - start) : std::string_view();
+    std::array<std::string_view, Count> names{};
+    std::size_t begin = signature.find('{', signature.rfind("Values = ")) + 1;
+    std::size_t index = 0;
+    int depth = 0;
+    for (std::size_t at = begin; at < signature.size() && index < Count; ++at) {
+        const char c = signature[at];
+        if (c == '<' || c == '(') ++depth;
+        if (c == '>' || c == ')') --depth;
+        if (depth > 0 || (c != ',' && c != '}')) continue;
+        const std::string_view value = signature.substr(begin, at - begin);
+        if (!value.starts_with('(')) names[index] = value.substr(value.rfind(':') + 1);
+        ++index;
+        begin = at + 2;  // past ", "
+    }
+    return names;
 }
 
-template <class E, std::size_t... Values>
-constexpr std::array<std::string_view, sizeof...(Values)> EnumeratorNames(std::index_sequence<Values...>) {
-    return {EnumeratorName<static_cast<E>(Values)>()...};
+/// The values that names are looked for at: every value of an 8-bit type, and from -64 to 127 of a wider one.
+template <class E>
+struct NamedRange {
+    using Limits = std::numeric_limits<std::underlying_type_t<E>>;
+    static constexpr bool kWhole = sizeof(std::underlying_type_t<E>) == 1;
+    static constexpr std::int32_t kFirst = kWhole ? Limits::min() : -64;
+    static constexpr std::int32_t kLast = kWhole ? Limits::max() : 127;
+    static constexpr std::size_t kSize = kLast - kFirst + 1;
+    /// The values of one signature: the compiler's time grows faster than the length of the list.
+    static constexpr std::size_t kBlock = 64;
+    static_assert(kSize % kBlock == 0);
+};
+
+template <class E, std::int32_t First, std::size_t... Offsets>
+constexpr auto NamesInBlock(std::index_sequence<Offsets...>) {
+    return NamesOf<sizeof...(Offsets), static_cast<E>(First + static_cast<std::int32_t>(Offsets))...>();
+}
+
+template <class E, std::size_t... Blocks>
+constexpr std::array<std::string_view, NamedRange<E>::kSize> NamesInRange(std::index_sequence<Blocks...>) {
+    using Range = NamedRange<E>;
+    std::array<std::string_view, Range::kSize> names{};
+    const auto copy = [&names](std::size_t block, const auto& blockNames) {
+        for (std::size_t offset = 0; offset < Range::kBlock; ++offset)
+            names[block * Range::kBlock + offset] = blockNames[offset];
+    };
+    (copy(Blocks, NamesInBlock<E, Range::kFirst + static_cast<std::int32_t>(Blocks * Range::kBlock)>(
+                      std::make_index_sequence<Range::kBlock>())),
+     ...);
+    return names;
+}
+
+template <class E>
+constexpr auto NamedEnumerators() {
+    using Range = NamedRange<E>;
+    constexpr auto names = NamesInRange<E>(std::make_index_sequence<Range::kSize / Range::kBlock>());
+    // An enumerator at an end of a range narrower than its type's may have others beyond it, which would have no name.
+    static_assert(Range::kWhole || (names.front().empty() && names.back().empty()),
+                  "An enumerator lies at an end of the values that names are looked for at: widen NamedRange.");
+    constexpr std::size_t count = [&names] {
+        std::size_t named = 0;
+        for (const std::string_view& name : names) named += name.empty() ? 0 : 1;
+        return named;
+    }();
+    std::array<Enumerator, count> named{};
+    std::size_t next = 0;
+    for (std::size_t offset = 0; offset < names.size(); ++offset) {
+        if (!names[offset].empty()) named[next++] = {Range::kFirst + static_cast<std::int32_t>(offset), names[offset]};
+    }
+    return named;
 }
 
 }  // namespace Detail
 
-/// The names of an `enum class`, indexed by value from 0 to 31; empty where a value has none.
+/// Every enumerator of an enumeration, by ascending value.
 template <class E>
     requires std::is_enum_v<E>
-inline constexpr auto kEnumNames = Detail::EnumeratorNames<E>(std::make_index_sequence<Detail::kNamedEnumValues>());
+inline constexpr auto kEnumerators = Detail::NamedEnumerators<E>();
 
 /// The enumerator's name, or its number when it has none.
 template <class E>
     requires std::is_enum_v<E>
 std::string EnumName(E value) {
-    const auto index = static_cast<std::size_t>(value);
-    const bool named = index < kEnumNames<E>.size() && !kEnumNames<E>[index].empty();
-    return named ? std::string(kEnumNames<E>[index]) : std::to_string(static_cast<long long>(value));
+    for (const Enumerator& enumerator : kEnumerators<E>) {
+        if (std::cmp_equal(enumerator.value, static_cast<std::underlying_type_t<E>>(value)))
+            return std::string(enumerator.name);
+    }
+    return std::to_string(static_cast<long long>(value));
 }
 
 }  // namespace Engine

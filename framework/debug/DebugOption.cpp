@@ -8,15 +8,20 @@
 namespace QuorvaneGames::Fenwark {
 namespace {
 
-/// The nearest value in that direction that has a name, going round.
-std::int32_t NextEnumerator(std::span<const std::string_view> names, std::int32_t from, int direction) {
-    const auto count = static_cast<std::int32_t>(names.size());
-    std::int32_t next = std::clamp(from, 0, count - 1);
-    for (std::int32_t tried = 0; tried < count; ++tried) {
-        next = (next + direction + count) % count;
-        if (!names[static_cast<std::size_t>(next)].empty()) return next;
+/// The nearest enumerator in that direction, going round.
+std::int32_t NextEnumerator(std::span<const Engine::Enumerator> enumerators, std::int32_t from, int direction) {
+    if (direction > 0) {
+        const auto next = std::ranges::upper_bound(enumerators, from, {}, &Engine::Enumerator::value);
+        return next != enumerators.end() ? next->value : enumerators.front().value;
     }
-    return from;
+    const auto next = std::ranges::lower_bound(enumerators, from, {}, &Engine::Enumerator::value);
+    return next != enumerators.begin() ? std::prev(next)->value : enumerators.back().value;
+}
+
+/// The enumerator of that value or name, if any.
+const Engine::Enumerator* Find(std::span<const Engine::Enumerator> enumerators, auto key, auto projection) {
+    const auto found = std::ranges::find(enumerators, key, projection);
+    return found != enumerators.end() ? &*found : nullptr;
 }
 
 /// The text as a value of the same kind as `like`; none when it is not one.
@@ -44,9 +49,9 @@ DebugOption DebugOption::Button(std::string name, Engine::Action action, std::st
 
 std::string DebugOption::ValueText() const {
     const Engine::Value value = getter();
-    if (!enumNames.empty()) {
-        const auto index = static_cast<std::size_t>(value.As<std::int32_t>());
-        if (index < enumNames.size() && !enumNames[index].empty()) return std::string(enumNames[index]);
+    if (!enumerators.empty()) {
+        const auto* named = Find(enumerators, value.As<std::int32_t>(), &Engine::Enumerator::value);
+        if (named) return std::string(named->name);
     }
     return Engine::FormatValue(value);
 }
@@ -54,16 +59,14 @@ std::string DebugOption::ValueText() const {
 void DebugOption::Step(int direction) const {
     const Engine::Value value = getter();
     if (const bool* flag = value.If<bool>()) return setter(!*flag);
-    if (!enumNames.empty()) return setter(NextEnumerator(enumNames, value.As<std::int32_t>(), direction));
+    if (!enumerators.empty()) return setter(NextEnumerator(enumerators, value.As<std::int32_t>(), direction));
     // Through text, so that a step out of the value's range is refused like a typed one.
     if (const auto number = value.ToNumber()) SetFromText(Engine::ToText(*number + direction));
 }
 
 bool DebugOption::SetFromText(std::string_view text) const {
-    const auto named = std::ranges::find(enumNames, text);
-    const bool isName = !text.empty() && named != enumNames.end();
-    const Engine::Value value =
-        isName ? static_cast<std::int32_t>(named - enumNames.begin()) : ParseLike(getter(), text);
+    const auto* named = Find(enumerators, text, &Engine::Enumerator::name);
+    const Engine::Value value = named ? Engine::Value(named->value) : ParseLike(getter(), text);
     if (!setter || value.IsNone()) return false;
     setter(value);
     return true;

@@ -32,7 +32,7 @@ struct DebugOption {
         DebugOption option{std::move(name), std::move(category), sortPriority};
         option.getter = [getter] { return Engine::Value(static_cast<Held>(getter())); };
         if (setter) option.setter = [setter](const Engine::Value& value) { setter(static_cast<T>(value.As<Held>())); };
-        if constexpr (std::is_enum_v<T>) option.enumNames = Engine::kEnumNames<T>;
+        if constexpr (std::is_enum_v<T>) option.enumerators = Engine::kEnumerators<T>;
         return option;
     }
 
@@ -51,7 +51,7 @@ struct DebugOption {
     Engine::Action action{};
     Engine::Callback<Engine::Value()> getter{};
     Engine::Callback<void(const Engine::Value&)> setter{};
-    std::span<const std::string_view> enumNames{};
+    std::span<const Engine::Enumerator> enumerators{};
 };
 
 /// Options that are added to the panel, and removed from it, as a whole.

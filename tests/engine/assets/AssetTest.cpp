@@ -14,6 +14,56 @@ using testing::HasSubstr;
 
 enum class Flavor { Plain, Sweet, Sour, Both = 3 };
 
+/// Below zero, and well past a byte of flags.
+enum class Aisle {
+    Closed = -1,
+    A0,
+    A1,
+    A2,
+    A3,
+    A4,
+    A5,
+    A6,
+    A7,
+    A8,
+    A9,
+    A10,
+    A11,
+    A12,
+    A13,
+    A14,
+    A15,
+    A16,
+    A17,
+    A18,
+    A19,
+    A20,
+    A21,
+    A22,
+    A23,
+    A24,
+    A25,
+    A26,
+    A27,
+    A28,
+    A29,
+    A30,
+    A31,
+    A32,
+    A33,
+    A34,
+    A35,
+    A36,
+    A37,
+    A38,
+    A39
+};
+
+struct Shelf {
+    static void Describe(Fields<Shelf>& fields) { fields.Add("aisle", &Shelf::aisle); }
+    Aisle aisle = Aisle::A0;
+};
+
 struct Portion {
     static void Describe(Fields<Portion>& fields) {
         fields.StoredAs("Kitchen.Portion");
@@ -101,6 +151,21 @@ TEST_F(AssetTest, SettingAFieldIsAllOrNothingAndQuotesNoSecret) {
 
     EXPECT_THAT([&] { DescriptionOf<Dish>().FindField("recipe")->Set(&dish, "hunter2"); },
                 testing::ThrowsMessage<DataError>(testing::Not(HasSubstr("hunter2"))));
+}
+
+TEST(EnumNames, NameEveryEnumeratorAndAreAllThatDataMayUse) {
+    Shelf shelf;
+    const Field& aisle = *DescriptionOf<Shelf>().FindField("aisle");
+    for (const auto& [name, value] : {std::pair{"A39", Aisle::A39}, {"A32", Aisle::A32}, {"Closed", Aisle::Closed}}) {
+        aisle.Set(&shelf, name);
+        EXPECT_EQ(shelf.aisle, value) << name;
+        EXPECT_EQ(EnumName(value), name);
+    }
+    EXPECT_EQ(aisle.Get(&shelf), Value(-1));
+    EXPECT_THAT([&] { aisle.Set(&shelf, "A40"); },
+                testing::ThrowsMessage<DataError>(HasSubstr("expected one of Closed, A0, A1, A2")));
+    EXPECT_EQ(shelf.aisle, Aisle::Closed);
+    EXPECT_EQ(EnumName(static_cast<Aisle>(40)), "40");
 }
 
 TEST(Curve, PassesThroughItsKeysWithoutOvershooting) {

@@ -79,6 +79,7 @@ private:
     template <class Pointer>
     static ErasedMember Erase(Pointer pointer) {
         ErasedMember erased;
+        static_assert(sizeof(pointer) <= sizeof(erased.pointer));
         std::memcpy(erased.pointer.data(), &pointer, sizeof(pointer));
         return erased;
     }

@@ -180,15 +180,22 @@ private:
 
 }  // namespace
 
-void CheckLevel(const LevelManager& level, const Engine::Reader& reader) {
-    Checks::NeedsTag(level.Owner(), Tags::kLevelManager, reader);
+bool CheckStageLists(const LevelManager& level, const Engine::Reader& reader) {
     if (level.levelStages.empty() || std::ranges::count(level.levelStages, Ref<SceneObject>()) > 0) {
-        return reader.At("levelStages").Fail("needs at least one stage point, and no empty entry");
+        reader.At("levelStages").Fail("needs at least one stage point, and no empty entry");
+        return false;
     }
     if (level.lookAtPoint.size() != level.levelStages.size() ||
         std::ranges::count(level.lookAtPoint, Ref<SceneObject>()) > 0) {
-        return reader.At("lookAtPoint").Fail("needs one point for each stage");
+        reader.At("lookAtPoint").Fail("needs one point for each stage");
+        return false;
     }
+    return true;
+}
+
+void CheckLevel(const LevelManager& level, const Engine::Reader& reader) {
+    Checks::NeedsTag(level.Owner(), Tags::kLevelManager, reader);
+    if (!CheckStageLists(level, reader)) return;
     if (level.SpawnPoints().size() != level.Owner().GetComponentsInChildren<SpawnPoint>().size()) {
         return reader.At("_zombies").Fail("must list every spawn point of the level, or be left out");
     }

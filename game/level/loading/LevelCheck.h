@@ -12,4 +12,7 @@ class LevelManager;
 /// look-at point, a patrolling boss without tracks, a zombie that would come to rest where the player cannot aim.
 void CheckLevel(const LevelManager& level, const Engine::Reader& reader);
 
+/// Reports stage lists that the stage loop cannot go by: none, an empty entry, or a look-at point short. False then.
+bool CheckStageLists(const LevelManager& level, const Engine::Reader& reader);
+
 }  // namespace Game

@@ -1,6 +1,7 @@
 #include "game/level/loading/LevelManager.h"
 
 #include "engine/assets/Fields.h"
+#include "engine/assets/Reader.h"
 #include "game/level/loading/LevelCheck.h"
 #include "game/level/player/CharacterMovement.h"
 #include "game/level/player/Looker.h"
@@ -34,6 +35,13 @@ void LevelManager::OnBuilt() {
 }
 
 void LevelManager::OnCreate() {
+    // A level that has not been through the asset check, a test's or one edited by hand, must not reach a stage loop
+    // that indexes these lists.
+    Engine::Problems problems;
+    if (!CheckStageLists(*this, Engine::Reader(Owner().Path(), problems))) {
+        Owner().Destroy();
+        throw Engine::DataError(std::move(problems));
+    }
     _player = Tags::Find<CharacterMovement>(Tags::kPlayer);
     if (!_player) return;  // A level can be looked at without a game around it.
     _looker = _player->GetComponent<class Looker>();

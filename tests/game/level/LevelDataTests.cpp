@@ -25,8 +25,11 @@ using testing::HasSubstr;
 
 Engine::Problems ProblemsOf(const std::string& level) {
     World world(&RegisterWithStandIns);
+    const auto manager = world.Spawn(level)->GetComponent<LevelManager>();
+    // A level whose stage lists cannot be played is refused as soon as it is made.
+    if (!manager) return world.TakeLines(Engine::LogKind::Exception);
     Engine::Problems problems;
-    CheckLevel(*world.Spawn(level)->GetComponent<LevelManager>(), Engine::Reader("level", problems));
+    CheckLevel(*manager, Engine::Reader("level", problems));
     return problems;
 }
 

@@ -33,6 +33,23 @@ TEST(Stages, ALevelIsClearedByTouchAlone) {
     EXPECT_FALSE(fight.game->levelLoad);
 }
 
+TEST(Stages, ALevelWhoseStagesCannotBePlayedIsRefusedWhenItIsMade) {
+    for (const auto& [lists, problem] : {
+             std::pair{R"("levelStages": [], "lookAtPoint": [])", "levelStages: needs at least one stage point"},
+             {R"("levelStages": ["Stage"], "lookAtPoint": [])", "lookAtPoint: needs one point for each stage"},
+         }) {
+        Fight fight(fmt::format(R"({{"template": "standins/Ground", "children": [{{"name": "Stage"}}],
+                                    "set": {{"LevelManager": {{{}}}}}}})",
+                                lists));
+        EXPECT_THAT(fight.world.TakeLines(Engine::LogKind::Exception), testing::Contains(testing::HasSubstr(problem)))
+            << lists;
+        EXPECT_FALSE(Tags::Find<LevelManager>(Tags::kLevelManager));
+        fight.TapToPlay();
+        fight.Run(2);
+        EXPECT_EQ(fight.wins, 0);
+    }
+}
+
 TEST(Stages, ZombiesWaitForTheTapAndThenKillAPlayerWhoDoesNothing) {
     Fight fight(TwoStages());
     const Vec3 start = fight.LiveZombies().at(0)->Owner().Position();

@@ -11,6 +11,7 @@
 #include "engine/physics/PhysicsSettings.h"
 #include "engine/physics/TriggerListener.h"
 #include "engine/platform/SystemClock.h"
+#include "engine/scene/Scenes.h"
 
 namespace Engine {
 namespace {
@@ -50,7 +51,8 @@ bool PhysicsWorld::PairFilter::needBroadphaseCollision(btBroadphaseProxy* a, btB
 }
 
 PhysicsWorld::PhysicsWorld()
-    : _settings(LoadAsset<PhysicsSettings>("Config/PhysicsSettings")),
+    : _scenes(Slot<Scenes>()),
+      _settings(LoadAsset<PhysicsSettings>("Config/PhysicsSettings")),
       _contacts(&Tell<ContactListener, &ContactListener::OnContactEnter, &ContactListener::OnContactStay,
                       &ContactListener::OnContactExit>),
       _overlaps(&Tell<TriggerListener, &TriggerListener::OnTriggerEnter, &TriggerListener::OnTriggerStay,
@@ -174,14 +176,14 @@ void PhysicsWorld::Add(Joint& joint) {
 
 void PhysicsWorld::FollowObjects(bool intoStep) {
     // Nothing else moves a kinematic body, so a frame's second step and most queries have nothing to do here.
-    if (_changesFollowed == Transform::Changes()) return;
+    if (_changesFollowed == _scenes.PoseChanges()) return;
     // Bodies lie scattered in memory: the next are on their way while one is worked on.
     for (std::size_t i = 0, count = _bodies.size(); i < count; ++i) {
         if (i + 2 * kFetchAhead < count) _bodies[i + 2 * kFetchAhead]->PrefetchHead();
         if (i + kFetchAhead < count) _bodies[i + kFetchAhead]->PrefetchRest();
         _bodies[i]->FollowObject(intoStep);
     }
-    _changesFollowed = Transform::Changes();
+    _changesFollowed = _scenes.PoseChanges();
 }
 
 void PhysicsWorld::WakeWhatMoved() {

@@ -16,6 +16,7 @@ namespace Engine {
 
 class Joint;
 class PhysicsSettings;
+class Scenes;
 
 /// Bullet's world, kept in step with the scene: `Slot<PhysicsWorld>()`. For this folder only; others use Physics.h.
 class PhysicsWorld {
@@ -113,6 +114,7 @@ private:
     void FindContacts();
     void FindOverlaps();
 
+    const Scenes& _scenes;
     Ref<PhysicsSettings> _settings;
     PairFilter _filter;
     btDefaultCollisionConfiguration _configuration;

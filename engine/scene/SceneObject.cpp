@@ -18,7 +18,8 @@ Routine DestroyLater(Ref<SceneObject> object, float seconds) {
 
 }  // namespace
 
-SceneObject::SceneObject(std::string_view name, Scene& scene) : _name(name), _scene(&scene) {
+SceneObject::SceneObject(std::string_view name, Scene& scene, std::uint64_t& poseChanges)
+    : Transform(poseChanges), _name(name), _scene(&scene) {
     _activity.End();
 }
 

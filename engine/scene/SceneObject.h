@@ -19,7 +19,7 @@ enum class Search { ActiveOnly, IncludeInactive };
 
 /// A named, placed thing in a scene, with components and children. Its scene owns it; everyone else holds a `Ref`.
 /// No search finds an object or a component after `Destroy` has been called on it.
-/// It starts on a cache line, so that working out its world pose reads two of them (see `Transform`).
+/// It starts on a cache line, so that working out its world pose reads few of them (see `Transform`).
 class alignas(64) SceneObject final : public Object, public Transform {
 public:
     /// An empty, active object at its parent's origin; without a parent, in the active scene.
@@ -142,7 +142,7 @@ private:
     friend class SceneBuilder;
     friend class Transform;
 
-    SceneObject(std::string_view name, Scene& scene);
+    SceneObject(std::string_view name, Scene& scene, std::uint64_t& poseChanges);
 
     template <class T>
     static T* Match(Component& component) {

@@ -88,7 +88,7 @@ std::vector<SceneObject*> Scenes::ActiveRoots() const {
 }
 
 SceneObject& Scenes::MakeObject(std::string_view name, SceneObject* parent, Scene& scene) {
-    std::unique_ptr<SceneObject> made(new SceneObject(name, parent ? parent->GetScene() : scene));
+    std::unique_ptr<SceneObject> made(new SceneObject(name, parent ? parent->GetScene() : scene, _poseChanges));
     SceneObject& object = *made;
     _objects.emplace(&object, std::move(made));
     if (parent) {

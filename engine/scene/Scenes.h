@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <deque>
 #include <memory>
 #include <unordered_map>
@@ -74,6 +75,9 @@ public:
     std::vector<SceneObject*> ActiveRoots() const;
     /// Of all scenes, active or not.
     std::size_t ObjectCount() const { return _objects.size(); }
+    /// Counts the changes of any object's pose or layer: one who saw the same count last time has nothing to catch up
+    /// with.
+    std::uint64_t PoseChanges() const { return _poseChanges; }
     /// Raised within `Destroy`, for the object that it was called on.
     Event<SceneObject&> ObjectDoomed;
 
@@ -102,6 +106,8 @@ private:
     template <class Notify>
     void ForEachRunning(Notify notify);
 
+    /// Every object counts here, so it is made before any of them and freed after.
+    std::uint64_t _poseChanges = 0;
     Scene _kept{"Kept"};
     std::vector<std::unique_ptr<Scene>> _scenes;
     Scene* _active = nullptr;

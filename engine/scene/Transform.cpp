@@ -59,7 +59,7 @@ void Transform::SetWorldPose(const Pose& pose) {
 }
 
 void Transform::CatchUp() const {
-    const bool stale = (std::exchange(_checkedAt, _changes) & kStale) != 0;
+    const bool stale = (std::exchange(_checkedAt, *_changes) & kStale) != 0;
     if (const Transform* parent = _parent) {
         const Pose& above = parent->WorldPose();
         if (!stale && _parentVersion == parent->_version) return;

@@ -59,12 +59,10 @@ public:
         Refresh();
         return _version;
     }
-    /// Counts the changes of any pose or layer since the program started: one who saw the same count last time has
-    /// nothing to catch up with.
-    static std::uint64_t Changes() { return _changes; }
 
 protected:
-    Transform() = default;
+    /// `changes` counts the changes of every pose and layer in the scenes that this one is part of, and outlives it.
+    explicit Transform(std::uint64_t& changes) : _changes(&changes) {}
     ~Transform() = default;
 
     /// Sets the local pose that gives this world pose.
@@ -73,12 +71,10 @@ protected:
     /// version with the one that they were worked out from. A change costs the same however many are below.
     void MarkStale() {
         _checkedAt |= kStale;
-        NoteChange();
+        ++*_changes;
     }
-    static void NoteChange() { ++_changes; }
 
-    // What working out the world pose reads comes first, up to the world pose itself: with the object's own head, two
-    // cache lines, where the object starts on one.
+    // What working out the world pose reads comes first, up to the world pose itself.
     SceneObject* _parent = nullptr;
 
 private:
@@ -87,11 +83,11 @@ private:
     static constexpr std::uint64_t kStale = std::uint64_t{1} << 63;
 
     /// Scenes live on the main thread alone.
-    static inline std::uint64_t _changes = 0;
+    std::uint64_t* _changes;
 
     /// Brings the world pose up to date with the local poses of this and all above it.
     void Refresh() const {
-        if (_checkedAt != _changes) CatchUp();
+        if (_checkedAt != *_changes) CatchUp();
     }
     void CatchUp() const;
 

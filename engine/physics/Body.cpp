@@ -184,7 +184,7 @@ void Body::Rebuild() {
     Teleport(ObjectTransform());
     ApplySettings();
 
-    _world.Native().addRigidBody(&_native);
+    _world.Enter(*this);
     _native.forceActivationState(_free ? ACTIVE_TAG : ISLAND_SLEEPING);
     _native.setDeactivationTime(0);
     _world.Sort(*this);

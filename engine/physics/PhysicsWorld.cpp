@@ -1,7 +1,5 @@
 #include "engine/physics/PhysicsWorld.h"
 
-#include <BulletCollision/CollisionDispatch/btSimulationIslandManager.h>
-
 #include "engine/assets/AssetLibrary.h"
 #include "engine/core/FrameLoop.h"
 #include "engine/core/Time.h"
@@ -21,10 +19,6 @@ constexpr int kSolverIterations = 20;
 constexpr float kContactGap = 0.01F;
 /// Deeper overlaps are undone without giving the bodies speed, so a foot that starts in the ground throws nobody.
 constexpr float kGentleOverlap = 0.005F;
-/// Bullet's marks of a body that takes no part in its islands, and of one that does.
-constexpr int kNoIsland = -1;
-constexpr int kNoCompanion = -2;
-constexpr int kIslandersCompanion = -1;
 
 template <class Listener, auto Enter, auto Stay, auto Exit>
 void Tell(Component& component, Touches::Change change, Collider& other) {
@@ -45,9 +39,10 @@ int DepthOf(const SceneObject& object) {
 }  // namespace
 
 bool PhysicsWorld::PairFilter::needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy* b) const {
+    if (!Broadphase::MayPair(*a, *b)) return false;
     const Body& first = Body::Of(*a);
     const Body& second = Body::Of(*b);
-    return (first.IsFree() || second.IsFree()) && !first.IsTrigger() && !second.IsTrigger() && first.Meets(second);
+    return !first.IsTrigger() && !second.IsTrigger() && first.Meets(second);
 }
 
 PhysicsWorld::PhysicsWorld()
@@ -66,75 +61,12 @@ PhysicsWorld::PhysicsWorld()
     _native.getSolverInfo().m_solverMode |= SOLVER_USE_2_FRICTION_DIRECTIONS;
 }
 
-// Only the free bodies that are awake and the kinematic ones woken for this step can have moved since their boxes were
-// last brought up to date: the rest are asleep.
-void PhysicsWorld::DynamicsWorld::updateAabbs() {
-    for (Body* body : world._awake) {
-        if (body->Native().isInWorld()) UpdateBox(*body);
-    }
-    for (Body* body : world._free) {
-        if (body->Native().isInWorld() && body->Native().isActive()) UpdateBox(*body);
-    }
-}
-
-// Bullet's own update first asks of every body whether to stretch its box along its motion, which only a free one's
-// ever is: a kinematic body's box is only its shape's, with room for contacts.
-void PhysicsWorld::DynamicsWorld::UpdateBox(Body& body) {
+void PhysicsWorld::Enter(Body& body) {
     btRigidBody& native = body.Native();
-    if (body.IsFree()) return updateSingleAabb(&native);
-    btVector3 low;
-    btVector3 high;
-    native.getCollisionShape()->getAabb(native.getWorldTransform(), low, high);
-    const btVector3 room(gContactBreakingThreshold, gContactBreakingThreshold, gContactBreakingThreshold);
-    getBroadphase()->setAabb(native.getBroadphaseHandle(), low - room, high + room, getDispatcher());
-}
-
-// A kinematic body takes no part in the islands, and is marked so once, as it comes in: its marks never change after.
-void PhysicsWorld::DynamicsWorld::addRigidBody(btRigidBody* body) {
-    btDiscreteDynamicsWorld::addRigidBody(body);
-    if (!body->isStaticOrKinematicObject()) return;
-    body->setIslandTag(kNoIsland);
-    body->setCompanionId(kNoCompanion);
-    body->setHitFraction(1);
-}
-
-// Bullet numbers every body of its world for its islands each step, and marks anew each one that takes no part, which
-// are most: here only the free bodies are numbered.
-void PhysicsWorld::DynamicsWorld::calculateSimulationIslands() {
-    // From the world's own list of free bodies, so that the kinematic ones are not even looked at.
-    islanders.clear();
-    for (Body* body : world._free) {
-        btRigidBody& native = body->Native();
-        if (native.isInWorld() && !native.isStaticOrKinematicObject()) islanders.push_back(&native);
-    }
-    // Bullet's own order, so that its islands are solved in the order that they would be.
-    std::ranges::sort(islanders, {}, &btCollisionObject::getWorldArrayIndex);
-    const int count = static_cast<int>(islanders.size());
-    for (int i = 0; i < count; ++i) {
-        islanders[i]->setIslandTag(i);
-        islanders[i]->setCompanionId(kIslandersCompanion);
-        islanders[i]->setHitFraction(1);
-    }
-
-    btSimulationIslandManager& islands = *getSimulationIslandManager();
-    btUnionFind& unions = islands.getUnionFind();
-    islands.initUnionFind(count);
-    islands.findUnions(getDispatcher(), this);
-    const auto unite = [&unions](const btCollisionObject& a, const btCollisionObject& b) {
-        if (!a.isStaticOrKinematicObject() && !b.isStaticOrKinematicObject()) {
-            unions.unite(a.getIslandTag(), b.getIslandTag());
-        }
-    };
-    for (int i = 0; i < m_predictiveManifolds.size(); ++i) {
-        unite(*m_predictiveManifolds[i]->getBody0(), *m_predictiveManifolds[i]->getBody1());
-    }
-    for (int i = 0; i < m_constraints.size(); ++i) {
-        if (m_constraints[i]->isEnabled()) unite(m_constraints[i]->getRigidBodyA(), m_constraints[i]->getRigidBodyB());
-    }
-
-    for (int i = 0; i < count; ++i) {
-        islanders[i]->setIslandTag(unions.find(i));
-        unions.getElement(i).m_sz = islanders[i]->getWorldArrayIndex();
+    if (body.IsFree()) {
+        _native.addRigidBody(&native, Broadphase::kFreeGroup, Broadphase::kFreeMask);
+    } else {
+        _native.addRigidBody(&native, Broadphase::kKinematicGroup, Broadphase::kKinematicMask);
     }
 }
 
@@ -190,9 +122,9 @@ void PhysicsWorld::WakeWhatMoved() {
     for (Body* body : _awake) {
         if (!body->MovedSinceStep()) body->Sleep();
     }
-    _native.measured.clear();
+    _native.Measured().clear();
     for (Body* body : _moved) {
-        if (body->Wake(_stepsTaken)) _native.measured.push_back(&body->Native());
+        if (body->Wake(_stepsTaken)) _native.Measured().push_back(&body->Native());
     }
     std::swap(_awake, _moved);
     _moved.clear();
@@ -209,7 +141,7 @@ void PhysicsWorld::Step() {
     _native.stepSimulation(Time::kPhysicsStep, /*maxSubSteps=*/0);
     _timeInSteps += ThreadProcessorTime() - start;
     _steppedThisFrame = true;
-    _native.measured.clear();
+    _native.Measured().clear();
     ++_stepsTaken;
     NoteWhatFreeBodiesMayMeet();
 

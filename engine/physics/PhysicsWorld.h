@@ -9,7 +9,7 @@
 
 #include "engine/core/Runtime.h"
 #include "engine/physics/Body.h"
-#include "engine/physics/Broadphase.h"
+#include "engine/physics/BulletExtensions.h"
 #include "engine/physics/Touches.h"
 
 namespace Engine {
@@ -25,6 +25,8 @@ public:
 
     const PhysicsSettings& Settings() const { return *_settings; }
     btDiscreteDynamicsWorld& Native() { return _native; }
+    /// Adds a body to Bullet's world in the group of its kind of motion.
+    void Enter(Body& body);
     std::uint64_t NextSerial() { return ++_lastSerial; }
     std::chrono::nanoseconds TimeInSteps() const { return _timeInSteps; }
 
@@ -47,7 +49,7 @@ public:
     /// A kinematic body has moved since the last step.
     void NoteMoved(Body& body) { _moved.push_back(&body); }
     /// Brings a body's box in the broadphase up to date with its pose.
-    void UpdateBox(Body& body) { _native.UpdateBox(body); }
+    void UpdateBox(Body& body) { _native.updateSingleAabb(&body.Native()); }
 
     /// Calls `visit(Collider&)`, once or more, for each collider that reaches into `probe`, of the bodies that pass
     /// `accept(const Body&)`.
@@ -74,28 +76,6 @@ public:
     }
 
 private:
-    /// Bullet's world, which measures the speeds of the kinematic bodies that it is given before each step, in place of
-    /// every one that is awake, brings up to date the boxes of the bodies that may have moved, in place of looking at
-    /// every body for those that are awake, and makes islands of the free bodies alone, in place of marking every body
-    /// anew each step.
-    struct DynamicsWorld final : btDiscreteDynamicsWorld {
-        DynamicsWorld(PhysicsWorld& world, btDispatcher* dispatcher, btBroadphaseInterface* broadphase,
-                      btConstraintSolver* solver, btCollisionConfiguration* configuration)
-            : btDiscreteDynamicsWorld(dispatcher, broadphase, solver, configuration), world(world) {}
-        void saveKinematicState(btScalar step) override {
-            for (btRigidBody* body : measured) body->saveKinematicState(step);
-        }
-        void updateAabbs() override;
-        void UpdateBox(Body& body);
-        void calculateSimulationIslands() override;
-        using btDiscreteDynamicsWorld::addRigidBody;
-        void addRigidBody(btRigidBody* body) override;
-
-        PhysicsWorld& world;
-        std::vector<btRigidBody*> measured;
-        /// The free bodies, which alone make up islands, in the order of Bullet's own list.
-        std::vector<btRigidBody*> islanders;
-    };
     /// Lets only those pairs through to Bullet's step of which one can be pushed by the other.
     struct PairFilter final : btOverlapFilterCallback {
         bool needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy* b) const override;
@@ -121,7 +101,7 @@ private:
     btCollisionDispatcher _dispatcher{&_configuration};
     Broadphase _broadphase;
     btSequentialImpulseConstraintSolver _solver;
-    DynamicsWorld _native{*this, &_dispatcher, &_broadphase, &_solver, &_configuration};
+    DynamicsWorld _native{&_dispatcher, &_broadphase, &_solver, &_configuration};
 
     /// Each of these is in the order of the bodies' making.
     std::vector<Body*> _bodies;

@@ -279,5 +279,64 @@ TEST_F(PhysicsTest, OnlyPairsWithAFreeBodyAreKeptAndOnlyWhileTheyOverlap) {
     EXPECT_EQ(Physics::PairsInSteps(), 0);
 }
 
+// What Bullet itself must go on doing under our world's extensions to it: each of these breaks if its behaviour moves.
+
+TEST_F(PhysicsTest, AMovingKinematicBodyWakesAFreeOneAsleepAndPushesIt) {
+    const auto crate =
+        SpawnBody(R"({"name": "Crate", "position": [0, 0.5, 0], "components": {"BoxCollider": {}, "Rigidbody": {}}})");
+    const auto limb = world.Spawn(R"({"name": "Limb", "position": [-3, 0.5, 0], "components": {
+        "BoxCollider": {"size": [0.3, 0.3, 0.3]}, "Rigidbody": {"isKinematic": true}}})");
+    const auto log = crate->Owner().AddComponent<TouchLog>();
+    ASSERT_TRUE(world.RunUntil([&] { return crate->IsSleeping(); }, 5));
+
+    // It walks at 2 m/s, through the ground, which it never meets, and into the crate.
+    const auto walk = [&](int frames) {
+        for (int frame = 0; frame < frames; ++frame) {
+            limb->SetPosition(limb->Position() + kRight * 0.04F);
+            world.Step();
+        }
+    };
+    walk(30);
+    EXPECT_TRUE(crate->IsSleeping());
+    // Bullet wakes it as soon as their boxes overlap, and it is pushed once they touch.
+    walk(45);
+    EXPECT_FALSE(crate->IsSleeping());
+    EXPECT_GT(crate->Owner().Position().x, 0.3);
+    EXPECT_NEAR(crate->Velocity().x, 2, 0.2);
+    EXPECT_THAT(log->lines, ElementsAre("touch Ground", "touch Limb"));
+
+    // Left alone, it comes to rest again.
+    limb->SetPosition({-10, 0.5, 0});
+    EXPECT_TRUE(world.RunUntil([&] { return crate->IsSleeping(); }, 5));
+}
+
+TEST_F(PhysicsTest, TwoFreeBodiesMeetButTwoKinematicOnesNeverDo) {
+    const auto still = world.Spawn(R"({"name": "Still", "position": [0, 3, 0], "components": {
+        "BoxCollider": {}, "Rigidbody": {"isKinematic": true}}})");
+    const auto moving = world.Spawn(R"({"name": "Moving", "position": [0.5, 3, 0], "components": {
+        "BoxCollider": {}, "Rigidbody": {"isKinematic": true}}})");
+    const auto stillLog = still->AddComponent<TouchLog>();
+    for (int frame = 0; frame < 20; ++frame) {
+        moving->SetPosition({0.5F - static_cast<float>(frame) * 0.05F, 3, 0});
+        still->SetLocalEulerAngles({0, static_cast<float>(frame) * 5, 0});
+        world.Step();
+        EXPECT_EQ(Physics::PairsInSteps(), 0) << frame;
+    }
+    EXPECT_THAT(stillLog->lines, IsEmpty());
+
+    const auto lower = SpawnBody(R"({"name": "Lower", "position": [5, 0.5, 0], "components": {
+        "BoxCollider": {}, "Rigidbody": {}}})");
+    const auto upper = SpawnBody(R"({"name": "Upper", "position": [5, 3, 0], "components": {
+        "BoxCollider": {}, "Rigidbody": {}}})");
+    const auto lowerLog = lower->Owner().AddComponent<TouchLog>();
+    const auto upperLog = upper->Owner().AddComponent<TouchLog>();
+    ASSERT_TRUE(world.RunUntil([&] { return upper->IsSleeping(); }, 5));
+    EXPECT_NEAR(upper->Owner().Position().y, 1.5, 0.02);
+    EXPECT_THAT(lowerLog->lines, ElementsAre("touch Ground", "touch Upper"));
+    EXPECT_THAT(upperLog->lines, ElementsAre("touch Lower"));
+    // Each free body with what it rests on, and nothing between the kinematic ones.
+    EXPECT_EQ(Physics::PairsInSteps(), 2);
+}
+
 }  // namespace
 }  // namespace Engine

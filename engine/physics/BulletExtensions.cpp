@@ -1,4 +1,6 @@
-#include "engine/physics/Broadphase.h"
+#include "engine/physics/BulletExtensions.h"
+
+#include <BulletDynamics/Dynamics/btRigidBody.h>
 
 #include <algorithm>
 
@@ -47,14 +49,15 @@ void Broadphase::FindPairsOf(btDbvtProxy& free) {
 
         btOverlappingPairCache& pairs;
         btDbvtProxy& free;
-    } pairing(*m_paircache, free);
+    } pairing(*getOverlappingPairCache(), free);
     for (const btDbvt& set : m_sets) {
         if (set.m_root) set.collideTVNoStackAlloc(set.m_root, free.leaf->volume, _stack, pairing);
     }
 }
 
 void Broadphase::ForgetPairsApart(btDispatcher* dispatcher) {
-    btBroadphasePairArray& pairs = m_paircache->getOverlappingPairArray();
+    btOverlappingPairCache& cache = *getOverlappingPairCache();
+    btBroadphasePairArray& pairs = cache.getOverlappingPairArray();
     // Taking a pair away moves the last one into its place, which is looked at next.
     for (int i = 0; i < pairs.size();) {
         auto* first = static_cast<btDbvtProxy*>(pairs[i].m_pProxy0);
@@ -62,9 +65,13 @@ void Broadphase::ForgetPairsApart(btDispatcher* dispatcher) {
         if (Intersect(first->leaf->volume, second->leaf->volume)) {
             ++i;
         } else {
-            m_paircache->removeOverlappingPair(first, second, dispatcher);
+            cache.removeOverlappingPair(first, second, dispatcher);
         }
     }
+}
+
+void DynamicsWorld::saveKinematicState(btScalar step) {
+    for (btRigidBody* body : _measured) body->saveKinematicState(step);
 }
 
 }  // namespace Engine

@@ -24,6 +24,20 @@ void RegisterSdk(Engine::Registry& registry) {
     registry.Add<ReviewDialog>("ReviewDialog");
     registry.Add<FullScreenPlaceholder>("FullScreenPlaceholder");
     registry.Add<ViewPlaceholder>("ViewPlaceholder");
+    // What each section of sdk.json may hold; docs/sdk.md tells the same.
+    Settings& settings = Engine::Slot<Settings>();
+    settings.ExpectEach<Engine::Value>("remote");
+    settings.Expect<AdjustKeys>("adjust");
+    settings.Expect<StandInKeys>("admost");
+    settings.Expect<MaxKeys>("applovin");
+    settings.ExpectEach<UnitBehavior>(std::string(UnitBehavior::kSection));
+    settings.Expect<StandInKeys>("facebook");
+    settings.Expect<FirebaseKeys>("firebase");
+    settings.Expect<StandInKeys>("firebaseAnalytics");
+    settings.Expect<StandInKeys>("firebaseRemoteConfig");
+    settings.Expect<GamingServicesKeys>("gamingServices");
+    settings.Expect<NotificationKeys>("notifications");
+    settings.Expect<StandInKeys>("review");
     registry.BeforeFirstScene([] {
         Engine::Slot<Journal>().Begin();
         Engine::Slot<Settings>().Load();

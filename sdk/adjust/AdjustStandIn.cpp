@@ -12,11 +12,17 @@ constexpr std::string_view kAdidKey = "AdjustStandIn.adid";
 
 }  // namespace
 
+void AdjustKeys::Describe(Engine::Fields<AdjustKeys>& fields) {
+    fields.Base<StandInKeys>();
+    fields.Add("adId", &AdjustKeys::adId);
+    fields.Add("adid", &AdjustKeys::adid);
+    fields.Add("deferredDeeplink", &AdjustKeys::deferredDeeplink);
+}
+
 void AdjustStandIn::GetGoogleAdId(Engine::Callback<void(const std::string&)> callback) {
     Record("GetGoogleAdId");
-    Answer("GetGoogleAdId", [callback, adId = Setting<std::string>("adId")](bool succeeded) {
-        callback(succeeded ? adId : std::string());
-    });
+    Answer("GetGoogleAdId",
+           [callback, adId = Keys<AdjustKeys>().adId](bool succeeded) { callback(succeeded ? adId : std::string()); });
 }
 
 void AdjustStandIn::Start(const AdjustConfig& config) {
@@ -29,9 +35,9 @@ void AdjustStandIn::Start(const AdjustConfig& config) {
     if (!GetAdid().empty()) return;
 
     // An install is attributed once.
-    const AdjustAttribution attribution{
-        .adid = Setting<std::string>("adid"), .network = "Organic", .trackerName = "Organic"};
-    const auto attribute = [config, attribution, deeplink = Setting<std::string>("deferredDeeplink")] {
+    const auto keys = Keys<AdjustKeys>();
+    const AdjustAttribution attribution{.adid = keys.adid, .network = "Organic", .trackerName = "Organic"};
+    const auto attribute = [config, attribution, deeplink = keys.deferredDeeplink] {
         config.log("The install has been attributed.");
         config.attributionChanged(attribution);
         if (!deeplink.empty()) config.deferredDeeplink(deeplink);

@@ -5,6 +5,16 @@
 
 namespace Sdk {
 
+struct AdjustKeys : StandInKeys {
+    static void Describe(Engine::Fields<AdjustKeys>& fields);
+
+    /// The device's advertising id.
+    std::string adId;
+    /// What the install is attributed with.
+    std::string adid;
+    std::string deferredDeeplink;
+};
+
 class AdjustStandIn final : public IAdjust, StandIn {
 public:
     AdjustStandIn() : StandIn("adjust") {}

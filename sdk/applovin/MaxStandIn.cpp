@@ -21,6 +21,11 @@ Engine::Ref<Placeholder> Present(SimulatedUnit& unit) {
 
 }  // namespace
 
+void MaxKeys::Describe(Engine::Fields<MaxKeys>& fields) {
+    fields.Base<StandInKeys>();
+    fields.Add("countryCode", &MaxKeys::countryCode);
+}
+
 void MaxStandIn::InitializeSdk() {
     Record("InitializeSdk");
     Answer("InitializeSdk", [this](bool succeeded) {
@@ -30,7 +35,7 @@ void MaxStandIn::InitializeSdk() {
 }
 
 MaxConfiguration MaxStandIn::Configuration() const {
-    return {_initialized, MaxConsentDialogState::DoesNotApply, Setting<std::string>("countryCode")};
+    return {_initialized, MaxConsentDialogState::DoesNotApply, Keys<MaxKeys>().countryCode};
 }
 
 void MaxStandIn::LoadAd(const MaxAdUnit& unit) {

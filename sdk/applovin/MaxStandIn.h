@@ -13,6 +13,12 @@ namespace Sdk {
 class FullScreenPlaceholder;
 class ViewPlaceholder;
 
+struct MaxKeys : StandInKeys {
+    static void Describe(Engine::Fields<MaxKeys>& fields);
+
+    std::string countryCode;
+};
+
 /// Serves placeholders in the place of ads. docs/ads.md describes its settings.
 class MaxStandIn final : public IMaxSdk, StandIn {
 public:

@@ -13,7 +13,6 @@ namespace Sdk {
 
 namespace {
 
-constexpr std::string_view kSection = "adUnits";
 constexpr double kMillisecondsPerSecond = 1000;
 /// In the order of `MaxAdFormat`.
 constexpr std::array kFormatNames{"BANNER", "MREC", "INTER", "REWARDED", "APPOPEN"};
@@ -30,16 +29,14 @@ void UnitBehavior::Describe(Engine::Fields<UnitBehavior>& fields) {
 }
 
 UnitBehavior UnitBehavior::Of(const std::string& adUnitId) {
-    const std::string place = "sdk.json: " + std::string(kSection) + '.';
     Engine::ValueMap merged;
     for (const std::string& key : {std::string("*"), adUnitId}) {
         const Engine::Value own = Engine::Slot<Settings>().Get(kSection, key);
-        if (own.IsNone()) continue;
-        // Read alone first, so that a mistake is reported where it stands.
-        Engine::FromValue<UnitBehavior>(own, place + key);
-        for (const auto& [name, value] : *own.Members()) merged.Set(name, value);
+        if (own.Members()) {
+            for (const auto& [name, value] : *own.Members()) merged.Set(name, value);
+        }
     }
-    return Engine::FromValue<UnitBehavior>(merged);
+    return Engine::FromValue<UnitBehavior>(merged, "sdk.json: " + std::string(kSection));
 }
 
 SimulatedUnit::SimulatedUnit(MaxAdUnit unit, Engine::Event<const MaxAdNotice&>& notices)

@@ -4,13 +4,15 @@
 
 #include "engine/core/Object.h"
 #include "sdk/applovin/IMaxSdk.h"
+#include "sdk/standin/Settings.h"
 
 namespace Sdk {
 
 /// How one ad unit behaves: its member of the section "adUnits" of sdk.json, over the member "*".
 struct UnitBehavior {
+    static constexpr std::string_view kSection = "adUnits";
+
     static void Describe(Engine::Fields<UnitBehavior>& fields);
-    /// Throws `Engine::DataError` when the settings have a mistake.
     static UnitBehavior Of(const std::string& adUnitId);
 
     /// Of an impression, in US dollars.
@@ -18,8 +20,8 @@ struct UnitBehavior {
     bool noFill = false;
     bool failToDisplay = false;
     // In seconds of real time.
-    double loadDelay = 0.5;
-    double countdown = 3;
+    Seconds loadDelay{0.5};
+    Seconds countdown{3};
     double refresh = 30;
 };
 

@@ -5,6 +5,12 @@
 
 namespace Sdk {
 
+struct FirebaseKeys : StandInKeys {
+    static void Describe(Engine::Fields<FirebaseKeys>& fields);
+
+    DependencyStatus dependencyStatus = DependencyStatus::Available;
+};
+
 class FirebaseStandIn final : public IFirebase, StandIn {
 public:
     FirebaseStandIn() : StandIn("firebase") {}

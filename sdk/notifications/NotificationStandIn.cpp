@@ -23,8 +23,15 @@ bool Remove(Intents& intents, int id) {
 
 }  // namespace
 
+void NotificationKeys::Describe(Engine::Fields<NotificationKeys>& fields) {
+    fields.Base<StandInKeys>();
+    fields.Add("permission", &NotificationKeys::permission);
+    fields.Add("openedByTapOn", &NotificationKeys::openedByTapOn);
+}
+
 PermissionStatus NotificationStandIn::UserPermissionToPost() {
-    return Setting("permission", Schedule().permission.value_or(PermissionStatus::NotRequested));
+    const auto permission = Keys<NotificationKeys>().permission;
+    return permission ? *permission : Schedule().permission.value_or(PermissionStatus::NotRequested);
 }
 
 Engine::Pending<PermissionStatus> NotificationStandIn::RequestPermission() {
@@ -47,7 +54,7 @@ void NotificationStandIn::Initialize() {
     Record("Initialize");
     // What fell due while the game was closed has been shown by the system already.
     TakeDue();
-    if (const auto id = Setting<std::optional<int>>("openedByTapOn")) {
+    if (const auto id = Keys<NotificationKeys>().openedByTapOn) {
         const NotificationIntent* tapped = Find(Schedule().delivered, *id);
         if (!tapped) tapped = Find(Schedule().scheduled, *id);
         if (tapped) _tapped = *tapped;

@@ -9,6 +9,15 @@
 
 namespace Sdk {
 
+struct NotificationKeys : StandInKeys {
+    static void Describe(Engine::Fields<NotificationKeys>& fields);
+
+    /// Over what the schedule remembers.
+    std::optional<PermissionStatus> permission;
+    /// Launches as if by a tap on the notification with that id.
+    std::optional<int> openedByTapOn;
+};
+
 /// Keeps its schedule in a file of the data folder, and delivers into the journal.
 class NotificationStandIn final : public INotificationCenter, StandIn {
 public:

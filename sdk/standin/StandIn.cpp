@@ -11,12 +11,6 @@
 #include "sdk/standin/Settings.h"
 
 namespace Sdk {
-namespace {
-
-constexpr double kDefaultDelaySeconds = 0.05;
-
-}  // namespace
-
 void StandIn::Record(std::string_view call, Engine::ValueMap arguments) const {
     Engine::Slot<Journal>().Write({_name, std::string(call), std::move(arguments)});
 }
@@ -26,7 +20,7 @@ Engine::Value StandIn::Masked(std::string_view secret) {
 }
 
 bool StandIn::Fails(std::string_view call) const {
-    return IsListed("fail", call);
+    return IsListed(Keys<StandInKeys>().fail, call);
 }
 
 bool StandIn::IsOnline() {
@@ -34,11 +28,12 @@ bool StandIn::IsOnline() {
 }
 
 void StandIn::Answer(std::string_view call, Engine::Callback<void(bool)> answer) const {
-    if (IsListed("silent", call)) return;
-    const auto delays = Setting<std::map<std::string, double, std::less<>>>("delays");
-    const auto own = delays.find(call);
-    const double delay = own != delays.end() ? own->second : Setting("delay", kDefaultDelaySeconds);
-    Engine::Slot<Engine::Worker>().After(delay, [answer, succeeded = !Fails(call)] { answer(succeeded); });
+    const auto keys = Keys<StandInKeys>();
+    if (IsListed(keys.silent, call)) return;
+    const auto own = keys.delays.find(call);
+    const double delay = own != keys.delays.end() ? own->second : keys.delay;
+    Engine::Slot<Engine::Worker>().After(delay,
+                                         [answer, succeeded = !IsListed(keys.fail, call)] { answer(succeeded); });
 }
 
 Engine::Pending<> StandIn::Task(std::string_view call, Engine::Action onSuccess) const {
@@ -55,17 +50,12 @@ Engine::Pending<> StandIn::Task(std::string_view call, Engine::Action onSuccess)
     return task;
 }
 
-Engine::Value StandIn::RawSetting(std::string_view key) const {
-    return Engine::Slot<Settings>().Get(_name, key);
-}
-
 std::string StandIn::Place(std::string_view key) const {
     return "sdk.json: " + _name + "." + std::string(key);
 }
 
-bool StandIn::IsListed(std::string_view list, std::string_view call) const {
-    return std::ranges::any_of(Setting<std::vector<std::string>>(list),
-                               [call](const std::string& listed) { return listed == call || listed == "*"; });
+bool StandIn::IsListed(const std::vector<std::string>& calls, std::string_view call) {
+    return std::ranges::any_of(calls, [call](const std::string& listed) { return listed == call || listed == "*"; });
 }
 
 }  // namespace Sdk

@@ -3,10 +3,13 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/assets/Codec.h"
 #include "engine/core/Pending.h"
+#include "engine/core/Runtime.h"
 #include "engine/core/Value.h"
+#include "sdk/standin/Settings.h"
 
 namespace Sdk {
 
@@ -33,11 +36,10 @@ protected:
     /// What to record in the place of a secret.
     static Engine::Value Masked(std::string_view secret);
 
-    /// One of its own settings. Throws `Engine::DataError` when it is not a T.
-    template <class T>
-    T Setting(std::string_view key, T fallback = {}) const {
-        const Engine::Value value = RawSetting(key);
-        return value.IsNone() ? fallback : Engine::FromValue<T>(value, Place(key));
+    /// Its section of the settings, as K describes it: `StandInKeys` or a record derived from it.
+    template <class K>
+    K Keys() const {
+        return Engine::Slot<Settings>().Read<K>(_name);
     }
     /// The settings tell this call to fail.
     bool Fails(std::string_view call) const;
@@ -50,9 +52,8 @@ protected:
     Engine::Pending<> Task(std::string_view call, Engine::Action onSuccess = nullptr) const;
 
 private:
-    Engine::Value RawSetting(std::string_view key) const;
     std::string Place(std::string_view key) const;
-    bool IsListed(std::string_view list, std::string_view call) const;
+    static bool IsListed(const std::vector<std::string>& calls, std::string_view call);
 
     std::string _name;
 };

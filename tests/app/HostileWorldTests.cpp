@@ -1,14 +1,24 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <limits>
+#include <typeinfo>
+#include <utility>
+#include <vector>
 
 #include "app/Registration.h"
 #include "engine/core/Json.h"
 #include "engine/platform/Reachability.h"
 #include "engine/scene/Application.h"
 #include "game/level/loading/LevelController.h"
+#include "sdk/adjust/AdjustStandIn.h"
+#include "sdk/applovin/MaxStandIn.h"
+#include "sdk/applovin/SimulatedUnit.h"
+#include "sdk/firebase/FirebaseStandIn.h"
+#include "sdk/gaming/GamingServicesStandIn.h"
+#include "sdk/notifications/NotificationStandIn.h"
 #include "sdk/standin/Settings.h"
 #include "tests/app/Fighter.h"
 #include "tests/fuzz/Entries.h"
@@ -24,10 +34,11 @@ bool ReachesTheMenuOfLevel(World& world, int index);
 
 /// Launches the shipped game over a data folder whose sdk.json holds this, and plays its first level by touch: the
 /// consent prompt is answered, the level is won and its reward claimed.
-void ExpectTheFirstLevelWon(World& world, const ValueMap& sdk, bool offline = false) {
+void ExpectTheFirstLevelWon(World& world, const ValueMap& sdk, bool offline = false, bool checkRead = true) {
     std::ofstream(world.DataFolder() / "sdk.json") << Engine::ToJson(sdk, 4);
     world.Restart();
     for (const auto& [section, settings] : sdk) {
+        if (!checkRead) break;
         for (const auto& [key, value] : settings.As<ValueMap>()) {
             ASSERT_EQ(
                 Engine::ToJson(Engine::Slot<Sdk::Settings>().Get(section.As<std::string>(), key.As<std::string>())),
@@ -95,6 +106,86 @@ INSTANTIATE_TEST_SUITE_P(
                                        "notifications": {"silent": ["*"]}, "review": {"silent": ["*"]},
                                        "firebaseRemoteConfig": {"silent": ["*"]}, "gamingServices": {"silent": ["*"]}})"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Settings of the wrong kind
+
+struct Mistake {
+    std::string name;
+    /// The whole of sdk.json.
+    ValueMap sdk;
+    /// Where the one line that it is worth names it.
+    std::string place;
+};
+
+void PrintTo(const Mistake& mistake, std::ostream* out) {
+    *out << Engine::ToJson(mistake.sdk);
+}
+
+/// What each section of sdk.json takes.
+const std::vector<std::pair<std::string, const Engine::Description*>>& SectionKeys() {
+    static const std::vector<std::pair<std::string, const Engine::Description*>> sections{
+        {"adjust", &Engine::DescriptionOf<Sdk::AdjustKeys>()},
+        {"admost", &Engine::DescriptionOf<Sdk::StandInKeys>()},
+        {"applovin", &Engine::DescriptionOf<Sdk::MaxKeys>()},
+        {"facebook", &Engine::DescriptionOf<Sdk::StandInKeys>()},
+        {"firebase", &Engine::DescriptionOf<Sdk::FirebaseKeys>()},
+        {"firebaseAnalytics", &Engine::DescriptionOf<Sdk::StandInKeys>()},
+        {"firebaseRemoteConfig", &Engine::DescriptionOf<Sdk::StandInKeys>()},
+        {"gamingServices", &Engine::DescriptionOf<Sdk::GamingServicesKeys>()},
+        {"notifications", &Engine::DescriptionOf<Sdk::NotificationKeys>()},
+        {"review", &Engine::DescriptionOf<Sdk::StandInKeys>()},
+    };
+    return sections;
+}
+
+/// Every key of every section given a value of another kind than its own, each alone; a key that no stand-in knows in
+/// each section; and the sections with free keys, given what does not fit them.
+std::vector<Mistake> Mistakes() {
+    std::vector<Mistake> mistakes;
+    const auto wrong = [](const Engine::Field& field) {
+        return field.codec->type == typeid(bool) ? Value("yes") : Value(true);
+    };
+    for (const auto& [section, keys] : SectionKeys()) {
+        for (const Engine::Field& field : keys->fields) {
+            mistakes.push_back({section + "_" + field.name, ValueMap{{section, ValueMap{{field.name, wrong(field)}}}},
+                                section + "." + field.name});
+        }
+        mistakes.push_back({section + "_unknown", ValueMap{{section, ValueMap{{"colour", 1}}}}, section + ".colour"});
+    }
+    for (const Engine::Field& field : Engine::DescriptionOf<Sdk::UnitBehavior>().fields) {
+        mistakes.push_back({"adUnits_" + field.name,
+                            ValueMap{{"adUnits", ValueMap{{"*", ValueMap{{field.name, wrong(field)}}}}}},
+                            "adUnits.*." + field.name});
+    }
+    mistakes.push_back({"adUnits_unit", ValueMap{{"adUnits", ValueMap{{"rewarded", "none"}}}}, "adUnits.rewarded"});
+    mistakes.push_back({"remote", ValueMap{{"remote", 7}}, ": remote"});
+    mistakes.push_back(
+        {"unknown", ValueMap{{"firebaseRemoteConfg", ValueMap{{"fail", ValueList{{"*"}}}}}}, ": firebaseRemoteConfg"});
+    return mistakes;
+}
+
+TEST(SettingsOfTheWrongKind, CoverEverySection) {
+    World world(&App::RegisterAboveEngine);
+    std::vector<std::string> covered{"adUnits", "remote"};
+    for (const auto& [section, keys] : SectionKeys()) covered.push_back(section);
+    std::ranges::sort(covered);
+    EXPECT_EQ(covered, Engine::Slot<Sdk::Settings>().Sections());
+}
+
+class SettingsOfTheWrongKind : public testing::TestWithParam<Mistake> {};
+
+TEST_P(SettingsOfTheWrongKind, AreOneLineEachAndTheFirstLevelIsWon) {
+    World world(&App::RegisterAboveEngine);
+    ExpectTheFirstLevelWon(world, GetParam().sdk, false, false);
+    std::vector<std::string> about;
+    for (const std::string& line : world.Lines(Engine::LogKind::Error)) {
+        if (line.find("sdk.json") != std::string::npos) about.push_back(line);
+    }
+    EXPECT_THAT(about, testing::ElementsAre(testing::HasSubstr(GetParam().place)));
+}
+
+INSTANTIATE_TEST_SUITE_P(EachKeyAlone, SettingsOfTheWrongKind, testing::ValuesIn(Mistakes()),
+                         [](const auto& info) { return info.param.name; });
 
 // Remote values that make no sense
 

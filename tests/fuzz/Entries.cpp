@@ -21,7 +21,9 @@
 #include "framework/store/Encryptor.h"
 #include "framework/store/Vaultra.h"
 #include "framework/store/VaultraUtils.h"
+#include "sdk/applovin/SimulatedUnit.h"
 #include "sdk/standin/RemoteValue.h"
+#include "sdk/standin/Settings.h"
 #include "services/localization/DataUtility.h"
 #include "services/localization/DefaultLocalizeService.h"
 
@@ -158,9 +160,34 @@ void TakeMarkdown(std::string_view input) {
     view->TextSize();
 }
 
+/// As the data folder's sdk.json: it is read whole, and what is kept must be what every stand-in can read.
+void TakeSdkSettings(std::string_view input) {
+    Engine::Slot<Engine::Files>().Write(Engine::Slot<Engine::AppInfo>().dataFolder / "sdk.json", input);
+    Sdk::Settings& settings = Engine::Slot<Sdk::Settings>();
+    settings.Reset();
+    settings.Load();
+    if (const Engine::Problems kept = settings.Mistakes(); !kept.empty()) {
+        throw Fault("what was kept does not fit: " + kept.front());
+    }
+    for (const std::string& section : settings.Sections()) {
+        if (section == "remote") continue;
+        if (section == Sdk::UnitBehavior::kSection) {
+            for (const auto& [unit, behavior] : settings.Section(section)) {
+                if (const auto* id = unit.If<std::string>()) Sdk::UnitBehavior::Of(*id);
+            }
+            continue;
+        }
+        const auto keys = settings.Read<Sdk::StandInKeys>(section);
+        bool waitsTooLong = keys.delay > Sdk::Seconds::kMost;
+        for (const auto& [call, delay] : keys.delays) waitsTooLong = waitsTooLong || delay > Sdk::Seconds::kMost;
+        if (waitsTooLong) throw Fault(section + " waits longer than it may");
+    }
+}
+
 constexpr std::array kTargets{
     Target{"nrbf", &TakeNrbf},          Target{"store", &TakeStoreBlob},       Target{"preferences", &TakePreferences},
     Target{"remote", &TakeRemoteValue}, Target{"language", &TakeLanguageFile}, Target{"markdown", &TakeMarkdown},
+    Target{"sdk", &TakeSdkSettings},
 };
 
 }  // namespace

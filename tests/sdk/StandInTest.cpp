@@ -15,6 +15,9 @@
 namespace {
 
 using namespace Engine;
+using testing::AllOf;
+using testing::Contains;
+using testing::Each;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using Testing::World;
@@ -27,6 +30,7 @@ struct Vendor : Sdk::StandIn {
 TEST(StandIn, AnswersLateFromAnotherThreadAsItsSettingsSay) {
     World world(&Sdk::RegisterSdk);
     world.Launch();
+    Slot<Sdk::Settings>().Expect<Sdk::StandInKeys>("vendor");
     Slot<Sdk::Settings>().Override(
         R"({"vendor": {"delay": 1, "delays": {"Slow": 3}, "fail": ["Bad"], "silent": ["Mute"]}})");
     const Vendor vendor;
@@ -56,13 +60,50 @@ TEST(StandIn, TheDataFolderOverridesTheShippedSettingsKeyByKey) {
     EXPECT_EQ(Slot<Sdk::Settings>().Get("firebase", "dependencyStatus"), Value("Available"));
     EXPECT_EQ(Slot<Sdk::Settings>().Get("remote", "key"), Value(1));
 
-    for (const char* broken : {"{", "[]", R"({"remote": {"key": 1}, "firebase": 3})"}) {
+    for (const char* broken : {"{", "[]", "null"}) {
         Files().Write(world.DataFolder() / "sdk.json", broken);
         world.Restart();
         world.Launch();
         EXPECT_THAT(world.Lines(LogKind::Error), ElementsAre(HasSubstr("sdk.json is ignored"))) << broken;
         EXPECT_TRUE(Slot<Sdk::Settings>().Get("remote", "key").IsNone()) << broken;
     }
+}
+
+TEST(StandIn, LeavesOutEachKeyThatDoesNotFitWithOneLineAndAppliesTheRest) {
+    World world(&Sdk::RegisterSdk);
+    Files().Write(world.DataFolder() / "sdk.json", R"({
+        "firebase": {"delay": "soon", "dependencyStatus": "Gone", "colour": 1, "fail": ["Fetch", 3, 4]},
+        "adjust": {"adId": "mine"},
+        "applovin": 3,
+        "vendor": {"delay": 1},
+        "admost": {"delay": 1e9, "delays": {"StartWithConfig": -1}},
+        "adUnits": {"banner": {"revenue": "lots", "loadDelay": 2}, "mrec": {"noFill": 1}},
+        "remote": {"anything": [1, {"goes": true}]}
+    })");
+    world.Launch();
+
+    const auto lines = world.Lines(LogKind::Error);
+    const char* const places[] = {"firebase.delay",  "firebase.dependencyStatus",
+                                  "firebase.colour", "firebase.fail",
+                                  ": applovin",      ": vendor",
+                                  "admost.delay",    "admost.delays",
+                                  "adUnits.banner",  "adUnits.mrec"};
+    EXPECT_EQ(lines.size(), std::size(places)) << testing::PrintToString(lines);
+    for (const char* place : places) EXPECT_THAT(lines, Contains(HasSubstr(place)));
+    EXPECT_THAT(lines, Each(AllOf(HasSubstr("sdk.json"), HasSubstr("it is ignored"))));
+
+    auto& settings = Slot<Sdk::Settings>();
+    EXPECT_EQ(settings.Get("firebase", "delay"), Value(0.1)) << "the shipped value is lost";
+    EXPECT_EQ(settings.Get("firebase", "dependencyStatus"), Value("Available"));
+    EXPECT_EQ(settings.Get("applovin", "countryCode"), Value("US"));
+    EXPECT_EQ(settings.Get("adjust", "adId"), Value("mine"));
+    EXPECT_EQ(settings.Get("remote", "anything"), ParseJson(R"([1, {"goes": true}])"));
+    EXPECT_EQ(ToJson(settings.Get("adUnits", "banner")), R"({"loadDelay":2})");
+    EXPECT_EQ(ToJson(settings.Get("adUnits", "mrec")), R"({"revenue":0.001})");
+
+    // A test's own override is as strict, and fails loudly.
+    EXPECT_THROW(settings.Override(R"({"review": {"delay": true}})"), DataError);
+    EXPECT_THROW(settings.Override(R"({"reveiw": {}})"), DataError);
 }
 
 TEST(StandIn, TheJournalHoldsOneLaunchAndNoSecret) {

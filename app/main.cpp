@@ -5,6 +5,7 @@
 #include <cctype>
 #include <filesystem>
 #include <random>
+#include <stdexcept>
 #include <string_view>
 
 #include "app/Console.h"
@@ -12,6 +13,7 @@
 #include "engine/assets/Registry.h"
 #include "engine/audio/AudioOutput.h"
 #include "engine/platform/AppInfo.h"
+#include "engine/platform/DataFolderLock.h"
 #include "engine/platform/FramePacing.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/Window.h"
@@ -59,7 +61,8 @@ int main(int argc, char** argv) try {
     std::string scene;
     std::string size;
     CLI::App command("Grimvale, an on-rails zombie shooter.", "grimvale");
-    command.add_option("--data-dir", options.dataFolder, "Where progress is kept (default: ~/.local/share/grimvale)");
+    const CLI::Option* dataDir = command.add_option("--data-dir", options.dataFolder,
+                                                    "Where progress is kept (default: ~/.local/share/grimvale)");
     command.add_option("--assets", options.assetsFolder, "The assets folder")->check(CLI::ExistingDirectory);
     command.add_option("--scene", scene,
                        "Start in this scene of assets/scenes (such as sample) instead of the loading screen");
@@ -67,7 +70,12 @@ int main(int argc, char** argv) try {
     command.add_option("--seed", options.seed, "Makes the random numbers repeat");
     CLI11_PARSE(command, argc, argv);
 
+    if (dataDir->count() > 0 && options.dataFolder.empty()) {
+        throw std::invalid_argument("--data-dir is empty: give the folder where progress is kept.");
+    }
     if (options.dataFolder.empty()) options.dataFolder = DefaultDataFolder();
+    // Two games over one folder would overwrite each other's progress.
+    const DataFolderLock lock(options.dataFolder);
     Play(options, size.empty() ? Screen::kDefaultSize : PixelSize::Parse(size), scene);
     return EXIT_SUCCESS;
 } catch (const std::exception& failure) {

@@ -14,6 +14,8 @@ struct Options {
     /// Seconds of game clock spent on random touches, focus losses and network changes before playing.
     double monkeySeconds = 0;
     std::filesystem::path dataFolder;
+    /// Keeps the day of the last run, and the next run plays the day after; empty for the first day every time.
+    std::filesystem::path dayFile;
     std::filesystem::path assetsFolder;
     std::uint64_t seed = 1;
     /// Without a network from the start to the end.

@@ -74,6 +74,15 @@ constexpr std::array kLeftAlone = {
 
 /// Ads that stand beside the game, which a player ignores.
 constexpr std::array kAdsBeside = {std::string_view("Banner Ad"), std::string_view("Mrec Ad")};
+/// On a test device: left alone, but closed when it is open.
+constexpr std::string_view kDebugPanel = "Debug Panel";
+constexpr std::string_view kDebugPanelClose = "CloseButton";
+/// Seconds that it waits for the ad of a video that it asked for.
+constexpr double kVideoPatience = 5;
+
+bool IsVideo(std::string_view button) {
+    return button.find("Video") != std::string_view::npos;
+}
 
 float Draw(Random& random, const float (&range)[2]) {
     return random.Range(range[0], range[1]);
@@ -109,10 +118,12 @@ Player::Player(std::uint64_t seed, bool online, bool spends) : _random(seed), _o
 
 bool Player::IsAside(const SeenButton& seen) {
     return std::ranges::find(kLeftAlone, seen.name) != kLeftAlone.end() ||
-           std::ranges::find(kAdsBeside, seen.screen) != kAdsBeside.end();
+           std::ranges::find(kAdsBeside, seen.screen) != kAdsBeside.end() ||
+           (seen.screen == kDebugPanel && seen.name != kDebugPanelClose);
 }
 
 void Player::Act(double now) {
+    _now = now;
     _justTapped = nullptr;
     _sight.Look();
     if (_sight.Summary() != _screen) {
@@ -154,13 +165,26 @@ void Player::Answer(double now) {
 std::string Player::Choose() {
     const auto offered = [&](std::string_view name) { return _sight.Reachable(name) != nullptr; };
     const auto eitherOf = [&](std::string_view video, std::string_view plain, float chance) -> std::string {
-        if (offered(video) && (!offered(plain) || (_online && _whim < chance))) return std::string(video);
+        if (offered(video) && (!offered(plain) || (MayAskForVideo() && _whim < chance))) return std::string(video);
         return std::string(plain);
     };
 
-    if (offered(kAdClose)) return ChooseOnAd();
+    if (offered(kAdClose)) {
+        _videoAskedAt.reset();
+        _videosRefused = false;
+        return ChooseOnAd();
+    }
     for (const std::string_view name : kDismissals) {
         if (offered(name)) return std::string(name);
+    }
+    if (_videoAskedAt) {
+        // No ad has come for the video that it asked for: it waits a moment, then plays on without videos.
+        if (_now < *_videoAskedAt + kVideoPatience) {
+            _doing = "the video that it asked for";
+            return {};
+        }
+        _videoAskedAt.reset();
+        _videosRefused = true;
     }
     if (offered("Later Button")) return _whim < kRateTheGame && offered("Rate Button") ? "Rate Button" : "Later Button";
     if (offered("RatingCloseButton")) {
@@ -200,7 +224,7 @@ std::string Player::ChooseInMenu() const {
     const auto offered = [&](std::string_view name) { return _sight.Reachable(name) != nullptr; };
     if (!_menu.armoryVisited && offered("ArmoryButton")) return "ArmoryButton";
     if (!_saving && _menu.upgrades < kUpgradesPerVisit && offered("MenuUpgradeButton")) return "MenuUpgradeButton";
-    if (_online && !_menu.triedVideo && _whim < kUpgradeByVideo && offered("MenuUpgradeVideoButton"))
+    if (MayAskForVideo() && !_menu.triedVideo && _whim < kUpgradeByVideo && offered("MenuUpgradeVideoButton"))
         return "MenuUpgradeVideoButton";
     return std::string(kTapToPlay);
 }
@@ -238,7 +262,7 @@ std::string Player::ChooseInArmory() {
             }
             case ArmoryStep::Look: {
                 if (offered("ArmoryBuyButton")) return "ArmoryBuyButton";
-                if (_online && !visit.triedVideo && _whim < kBuyByVideo && offered("ArmoryBuyVideoButton"))
+                if (MayAskForVideo() && !visit.triedVideo && _whim < kBuyByVideo && offered("ArmoryBuyVideoButton"))
                     return "ArmoryBuyVideoButton";
                 const SeenButton* close = _sight.Reachable("ArmoryCloseButton");
                 const Ref<SceneObject> panel = close ? close->button->Owner().Parent() : Ref<SceneObject>();
@@ -263,7 +287,8 @@ std::string Player::ChooseInArmory() {
                 _doing = "an upgrade";
                 if (!visit.saving && visit.upgrades < kUpgradesPerVisit && offered("ArmoryUpgradeButton"))
                     return "ArmoryUpgradeButton";
-                if (_online && !visit.triedVideo && _whim < kUpgradeByVideo && offered("ArmoryUpgradeVideoButton"))
+                if (MayAskForVideo() && !visit.triedVideo && _whim < kUpgradeByVideo &&
+                    offered("ArmoryUpgradeVideoButton"))
                     return "ArmoryUpgradeVideoButton";
                 visit.step = ArmoryStep::Close;
                 break;
@@ -272,7 +297,13 @@ std::string Player::ChooseInArmory() {
     }
 }
 
+bool Player::MayAskForVideo() const {
+    return _online && !_videosRefused;
+}
+
 void Player::Tapped(const std::string& name) {
+    if (IsVideo(name)) _videoAskedAt = _now;
+    if (name == kTapToPlay) _videosRefused = false;
     ArmoryVisit& visit = _armory;
     if (name == "ArmoryButton") {
         _menu.armoryVisited = true;

@@ -18,7 +18,8 @@ namespace App::Playtest {
 
 /// Plays the game as a person would: it looks at the scene but acts only by touches, after a reaction time and with
 /// an aim that errs, drawn from its own seeded numbers. It answers prompts, fights, claims, watches videos, upgrades,
-/// buys guns and retries.
+/// buys guns and retries. Like a person, it stops asking for videos that no ad comes for, and leaves a test device's
+/// debug panel alone.
 class Player {
 public:
     /// A player who does not spend buys and upgrades nothing but what the tutorial makes it.
@@ -71,6 +72,8 @@ private:
     std::string ChooseOnAd() const;
     std::string ChooseInMenu() const;
     std::string ChooseInArmory();
+    /// Online, and no video that it asked for since the last level began went unserved.
+    bool MayAskForVideo() const;
     void Tapped(const std::string& name);
     std::vector<const SeenButton*> Cards() const;
 
@@ -94,6 +97,11 @@ private:
     double _settledAt = 0;
     MenuVisit _menu;
     ArmoryVisit _armory;
+    double _now = 0;
+    /// When it tapped for a video whose ad has not come yet.
+    std::optional<double> _videoAskedAt;
+    /// A video that it asked for never came: it asks for none until an ad shows or the next level begins.
+    bool _videosRefused = false;
     /// It has given the rating prompt that is open its stars.
     bool _voted = false;
     /// Whether a better gun was too dear at the last visit to the armory.

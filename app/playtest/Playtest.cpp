@@ -5,6 +5,7 @@
 #include <chrono>
 #include <cstdio>
 #include <mutex>
+#include <optional>
 
 #include "app/Registration.h"
 #include "app/playtest/Monkey.h"
@@ -50,12 +51,18 @@ constexpr std::size_t kMaxDayFileBytes = 64;
 
 using Milliseconds = std::chrono::duration<double, std::milli>;
 
-/// The day after the one in the data folder's day file, or the first day; and the file then holds it.
-DateTime TakeDay(const std::filesystem::path& dataFolder) {
+/// The day after the one in the day file, or the first day; and the file then holds it, if it can.
+DateTime TakeDay(const std::filesystem::path& file) {
     const Files files;
-    const std::filesystem::path file = dataFolder / kDayFile;
     DateTime day = DateTime::From(kFirstDay, DateTime::Kind::Utc);
-    if (const auto text = files.Read(file, kMaxDayFileBytes)) {
+    if (file.empty()) return day + std::chrono::hours(kStartHour);
+    std::optional<std::string> text;
+    try {
+        text = files.Read(file, kMaxDayFileBytes);
+    } catch (const FileError& failure) {
+        fmt::print(stderr, "this run plays the first day: {}\n", failure.what());
+    }
+    if (text) {
         DateTime::Parts parts;
         char end = 0;
         const int read = std::sscanf(text->c_str(), "%d-%d-%d%c", &parts.year, &parts.month, &parts.day, &end);
@@ -73,7 +80,12 @@ DateTime TakeDay(const std::filesystem::path& dataFolder) {
         day = day + std::chrono::hours(24);
     }
     const DateTime::Parts parts = day.Split();
-    files.Write(file, fmt::format("{:04}-{:02}-{:02}\n", parts.year, parts.month, parts.day));
+    try {
+        files.Write(file, fmt::format("{:04}-{:02}-{:02}\n", parts.year, parts.month, parts.day));
+    } catch (const FileError& failure) {
+        // Only the next run's day depends on it.
+        fmt::print(stderr, "the next run will play this day again: {}\n", failure.what());
+    }
     return day + std::chrono::hours(kStartHour);
 }
 
@@ -198,8 +210,14 @@ void WatchLogs(Report& report, std::mutex& mutex) {
 
 }  // namespace
 
+std::filesystem::path DayFileBeside(const std::filesystem::path& dataFolder) {
+    std::filesystem::path folder = std::filesystem::absolute(dataFolder).lexically_normal();
+    if (!folder.has_filename()) folder = folder.parent_path();
+    return folder.parent_path() / (folder.filename().string() + ".playtest-day");
+}
+
 Report Play(const Options& options) {
-    const DateTime start = TakeDay(options.dataFolder);
+    const DateTime start = TakeDay(options.dayFile);
     Report report;
     std::mutex logMutex;
     Runtime runtime;

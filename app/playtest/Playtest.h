@@ -1,5 +1,7 @@
 #pragma once
 
+#include <filesystem>
+
 #include "app/playtest/Options.h"
 #include "app/playtest/Report.h"
 
@@ -11,7 +13,8 @@ namespace App::Playtest {
 /// errors and exceptions go to standard error as they are logged.
 Report Play(const Options& options);
 
-/// The name, in the data folder, of the file that keeps the day of the last run.
-inline constexpr std::string_view kDayFile = "playtest-day";
+/// Where a run over that data folder keeps its day: beside the folder, and not in it, so that it plays over a folder
+/// that cannot be written. "runs/data" keeps it in "runs/data.playtest-day".
+std::filesystem::path DayFileBeside(const std::filesystem::path& dataFolder);
 
 }  // namespace App::Playtest

@@ -1,6 +1,11 @@
 #include "engine/platform/Platform.h"
 
+#include <pwd.h>
+#include <unistd.h>
+
 #include <cstdlib>
+#include <stdexcept>
+#include <vector>
 
 #include "engine/assets/AssetLibrary.h"
 #include "engine/core/Random.h"
@@ -30,6 +35,20 @@ std::filesystem::path EnvironmentPath(const char* name) {
     return text ? text : "";
 }
 
+/// $HOME, or else the account's entry in the password database; empty when neither gives an absolute path.
+std::filesystem::path HomeFolder() {
+    if (auto home = EnvironmentPath("HOME"); home.is_absolute()) return home;
+    const long suggested = ::sysconf(_SC_GETPW_R_SIZE_MAX);
+    std::vector<char> buffer(suggested > 0 ? static_cast<std::size_t>(suggested) : 4096);
+    passwd entry{};
+    passwd* found = nullptr;
+    while (::getpwuid_r(::getuid(), &entry, buffer.data(), buffer.size(), &found) == ERANGE) {
+        buffer.resize(buffer.size() * 2);
+    }
+    std::filesystem::path home = found && found->pw_dir ? found->pw_dir : "";
+    return home.is_absolute() ? home : std::filesystem::path();
+}
+
 }  // namespace
 
 void ProvideRealPlatform(Runtime& runtime, const PlatformOptions& options) {
@@ -55,7 +74,13 @@ std::filesystem::path ExecutableFolder() {
 std::filesystem::path DefaultDataFolder() {
     // The XDG rules say to ignore a relative path.
     if (const auto data = EnvironmentPath("XDG_DATA_HOME"); data.is_absolute()) return data / kDataFolderName;
-    return std::filesystem::absolute(EnvironmentPath("HOME") / ".local/share" / kDataFolderName);
+    const std::filesystem::path home = HomeFolder();
+    if (home.empty()) {
+        throw std::runtime_error(
+            "The data folder cannot be found: HOME is not set and the account has no home folder. Give one with "
+            "--data-dir.");
+    }
+    return home / ".local/share" / kDataFolderName;
 }
 
 }  // namespace Engine

@@ -28,7 +28,8 @@ VirtualClock& ProvideVirtualPlatform(Runtime& runtime, const PlatformOptions& op
 
 /// The shipped assets are in its folder "assets".
 std::filesystem::path ExecutableFolder();
-/// $XDG_DATA_HOME/grimvale, or ~/.local/share/grimvale.
+/// $XDG_DATA_HOME/grimvale, or ~/.local/share/grimvale: the home is $HOME, or else the account's. Throws
+/// `std::runtime_error` when there is no home to be found.
 std::filesystem::path DefaultDataFolder();
 
 }  // namespace Engine

@@ -2,8 +2,6 @@
 
 #include <fmt/format.h>
 
-#include <cmath>
-
 #include "engine/assets/AssetLibrary.h"
 #include "engine/core/Json.h"
 #include "engine/core/Log.h"

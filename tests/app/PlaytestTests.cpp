@@ -1,8 +1,16 @@
 #include <gmock/gmock.h>
+#include <sched.h>
+#include <sys/mount.h>
+
+#include <cstdio>
+#include <fstream>
 
 #include "app/playtest/Playtest.h"
+#include "engine/platform/Files.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/TemporaryFolder.h"
+#include "tests/app/Programs.h"
+#include "tests/support/World.h"
 
 namespace Testing {
 namespace {
@@ -56,6 +64,106 @@ TEST(Playtest, APlayerWhoSpendsNothingAfterTheTutorialDiesBeforeLevelTwenty) {
     EXPECT_LT(thrifty.levelsWon, 19);
     EXPECT_EQ(thrifty.stuck, "");
 }
+
+// What a person can play through, the player plays through too.
+
+struct Hindrance {
+    const char* name;
+    const char* sdk;
+};
+
+void PrintTo(const Hindrance& hindrance, std::ostream* out) {
+    *out << hindrance.name;
+}
+
+class PlaysThrough : public testing::TestWithParam<Hindrance> {};
+
+TEST_P(PlaysThrough, AndWinsItsLevels) {
+    const Engine::TemporaryFolder data;
+    std::ofstream(data.Path() / "sdk.json") << GetParam().sdk;
+    const Report report =
+        Play({.levels = 3, .dataFolder = data.Path(), .assetsFolder = Engine::ExecutableFolder() / "assets"});
+    EXPECT_EQ(report.stuck, "");
+    EXPECT_EQ(report.levelsWon, 3);
+    EXPECT_EQ(report.exceptions, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Each, PlaysThrough,
+                         testing::Values(Hindrance{"ATestDevice",
+                                                   R"({"remote": {"gameTestDeviceIds": ["playtest-device"]},
+                                                "adjust": {"adId": "playtest-device"}})"},
+                                         Hindrance{"NoAdEverServed", R"({"adUnits": {"*": {"noFill": true}}})"},
+                                         Hindrance{"NoVideoServed", R"({"adUnits": {"rewarded": {"noFill": true},
+                                                                  "rewarded-high": {"noFill": true}}})"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Playtest, KeepsItsDayBesideTheDataFolderAndPlaysOnWhenItCannotBeKept) {
+    const Engine::TemporaryFolder work;
+    const std::filesystem::path data = work.Path() / "data";
+    const std::filesystem::path day = DayFileBeside(data / "");
+    EXPECT_EQ(day, work.Path() / "data.playtest-day");
+    const auto play = [&] {
+        return Play(
+            {.levels = 1, .dataFolder = data, .dayFile = day, .assetsFolder = Engine::ExecutableFolder() / "assets"});
+    };
+    EXPECT_EQ(play().levelsWon, 1);
+    EXPECT_EQ(Engine::Files().Read(day, kAnyFileSize), "2026-03-04\n");
+    EXPECT_EQ(play().levelsWon, 1);
+    EXPECT_EQ(Engine::Files().Read(day, kAnyFileSize), "2026-03-05\n");
+    for (const auto& entry : std::filesystem::directory_iterator(data)) {
+        EXPECT_EQ(entry.path().filename().string().find("playtest"), std::string::npos) << entry.path();
+    }
+
+    std::filesystem::remove(day);
+    std::filesystem::create_directory(day);
+    EXPECT_EQ(play().levelsWon, 1) << "a day that cannot be kept stopped the run";
+}
+
+/// In a mount namespace of the child's own, the folder becomes read-only, or full.
+bool MakeReadOnly(const char* folder) {
+    return unshare(CLONE_NEWNS) == 0 && mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 &&
+           mount(folder, folder, nullptr, MS_BIND, nullptr) == 0 &&
+           mount(nullptr, folder, nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY, nullptr) == 0;
+}
+
+bool MakeFull(const char* folder) {
+    if (unshare(CLONE_NEWNS) != 0 || mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+        mount("full", folder, "tmpfs", 0, "size=8k") != 0)
+        return false;
+    char name[4096];
+    snprintf(name, sizeof name, "%s/filler", folder);
+    const int file = open(name, O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
+    static const char block[4096] = {};
+    while (write(file, block, sizeof block) > 0) {
+    }
+    return file >= 0;
+}
+
+struct Folder {
+    const char* name;
+    bool (*prepare)(const char*);
+};
+
+void PrintTo(const Folder& folder, std::ostream* out) {
+    *out << folder.name;
+}
+
+class PlaysOverAFolder : public testing::TestWithParam<Folder> {};
+
+TEST_P(PlaysOverAFolder, ThatCannotBeWritten) {
+    const Engine::TemporaryFolder work;
+    const std::filesystem::path data = work.Path() / "data";
+    std::filesystem::create_directory(data);
+    Program playtest("playtest", {"--levels", "1", "--data-dir", data.string()}, work.Path(), GetParam().prepare, data);
+    const int status = playtest.Wait();
+    if (status == Program::kNotPrepared) GTEST_SKIP() << "this machine lets no test mount a folder";
+    EXPECT_EQ(status, 0) << playtest.Err();
+    EXPECT_THAT(playtest.Out(), testing::HasSubstr("won 1 of 1 levels")) << playtest.Err();
+}
+
+INSTANTIATE_TEST_SUITE_P(Each, PlaysOverAFolder,
+                         testing::Values(Folder{"ReadOnly", &MakeReadOnly}, Folder{"Full", &MakeFull}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace Testing

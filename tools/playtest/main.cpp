@@ -3,8 +3,10 @@
 
 #include <cstdio>
 #include <optional>
+#include <stdexcept>
 
 #include "app/playtest/Playtest.h"
+#include "engine/platform/DataFolderLock.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/TemporaryFolder.h"
 
@@ -33,8 +35,9 @@ int main(int argc, char** argv) try {
             "Once the first level is offered, first spend so many seconds of game clock on random touches, focus "
             "losses and network changes")
         ->check(CLI::Range(0.0, kMostMonkeySeconds));
-    command.add_option("--data-dir", options.dataFolder,
-                       "Where progress is kept, and carried on from (default: a new empty folder, removed afterwards)");
+    const CLI::Option* dataDir = command.add_option(
+        "--data-dir", options.dataFolder,
+        "Where progress is kept, and carried on from (default: a new empty folder, removed afterwards)");
     command.add_option("--assets", options.assetsFolder, "The assets folder")->check(CLI::ExistingDirectory);
     command.add_option("--seed", options.seed, "Of the game's and the player's random numbers (default: 1)");
     command.add_flag("--offline", options.offline, "Play without a network");
@@ -44,8 +47,16 @@ int main(int argc, char** argv) try {
     CLI11_PARSE(command, argc, argv);
 
     if (!size.empty()) options.size = Engine::PixelSize::Parse(size);
+    if (dataDir->count() > 0 && options.dataFolder.empty()) {
+        throw std::invalid_argument("--data-dir is empty: give the folder where progress is kept.");
+    }
     std::optional<Engine::TemporaryFolder> scratch;
-    if (options.dataFolder.empty()) options.dataFolder = scratch.emplace().Path();
+    if (options.dataFolder.empty()) {
+        options.dataFolder = scratch.emplace().Path();
+    } else {
+        options.dayFile = DayFileBeside(options.dataFolder);
+    }
+    const Engine::DataFolderLock lock(options.dataFolder);
 
     const Report report = Play(options);
     std::fflush(stdout);

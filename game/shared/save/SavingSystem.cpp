@@ -79,7 +79,18 @@ void SavingSystem::Delete(const std::string& fileName) {
 Engine::ValueMap SavingSystem::LoadFile(const std::string& loadFile) {
     const auto& files = Engine::Slot<Engine::Files>();
     const std::filesystem::path path = PathOf(loadFile);
-    const std::optional<std::string> bytes = files.Read(path, kMaxBytes);
+    std::optional<std::string> bytes;
+    try {
+        bytes = files.Read(path, kMaxBytes);
+    } catch (const Engine::FileError& error) {
+        // A file that could not be read may hold a good save; a folder, a link or a pipe in its place holds none.
+        if (files.Exists(path)) throw;
+        const std::optional<std::filesystem::path> kept = files.SetAside(path);
+        if (!kept) throw;
+        Engine::LogError(
+            fmt::format("The save file is no file ({}) and was kept as {}.", error.what(), kept->string()));
+        return {};
+    }
     if (!bytes) return {};
     try {
         return Decode(*bytes);

@@ -20,8 +20,8 @@ public:
     void Load(const std::string& fileName);
     void Delete(const std::string& fileName);
 
-    /// Empty for a missing file, and for one that cannot be decoded, which is set aside as "<name>.damaged-N".
-    /// Throws when the file cannot be opened or set aside.
+    /// Empty for a missing file, and for one that cannot be decoded or is no regular file (a folder, a link, a pipe),
+    /// which is set aside as "<name>.damaged-N". Throws when a file cannot be read or set aside.
     static Engine::ValueMap LoadFile(const std::string& loadFile);
     /// The file is wholly old or wholly new afterwards. Throws when it cannot be written.
     static void SaveFile(const std::string& saveFile, const Engine::ValueMap& state);

@@ -1,4 +1,8 @@
 #include <gmock/gmock.h>
+#include <sys/stat.h>
+
+#include <utility>
+#include <vector>
 
 #include "engine/assets/AssetLibrary.h"
 #include "engine/assets/Registry.h"
@@ -16,6 +20,7 @@ using Engine::FileStep;
 using Engine::LogKind;
 using Engine::Value;
 using Engine::ValueMap;
+using testing::AllOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::SizeIs;
@@ -94,6 +99,31 @@ TEST_F(SaveFile, EachOneThatCannotBeDecodedIsSetAsideUnderItsOwnName) {
     for (std::size_t i = 0; i < damages.size(); ++i) {
         EXPECT_EQ(Files().Read(Copy(int(i) + 1), kAnyFileSize), damages[i]);
     }
+}
+
+TEST_F(SaveFile, WhatIsNoFileInItsPlaceIsSetAsideAndTheGameIsSaved) {
+    const std::filesystem::path elsewhere = world.DataFolder() / "elsewhere";
+    StoreLevels(ValueMap{{"LevelController", 7}});
+    std::filesystem::rename(path, elsewhere);
+    const std::vector<std::pair<const char*, Engine::Callback<void()>>> intruders = {
+        {"a named pipe", [&] { ASSERT_EQ(mkfifo(path.c_str(), 0600), 0); }},
+        {"a folder", [&] { std::filesystem::create_directories(path / "inside"); }},
+        {"a symbolic link", [&] { std::filesystem::create_symlink(elsewhere, path); }},
+    };
+    for (std::size_t i = 0; i < intruders.size(); ++i) {
+        SCOPED_TRACE(intruders[i].first);
+        intruders[i].second();
+        saving->Load();
+        levels->ChangeLevelIndex(1);
+        RequestSave();
+        EXPECT_THAT(world.TakeLines(LogKind::Error),
+                    ElementsAre(AllOf(HasSubstr(intruders[i].first), HasSubstr(Copy(int(i) + 1).string()))));
+        EXPECT_EQ(StoredIndex(), Value(int(i) + 1));
+        EXPECT_FALSE(std::filesystem::is_regular_file(std::filesystem::symlink_status(Copy(int(i) + 1))));
+        Files().Remove(path);
+    }
+    EXPECT_EQ(Engine::Nrbf::Read(Files().Read(elsewhere, kAnyFileSize).value()),
+              Value(ValueMap{{"levels", ValueMap{{"LevelController", 7}}}}));
 }
 
 TEST_F(SaveFile, OneThatCannotBeOpenedAtLaunchIsNeverSavedOver) {

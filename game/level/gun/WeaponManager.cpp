@@ -6,7 +6,7 @@
 #include "game/level/feedback/Recoil.h"
 #include "game/level/gun/AnimationController.h"
 #include "game/level/gun/BaseWeapon.h"
-#include "game/level/loop/GameManager.h"
+#include "game/level/run/Level.h"
 #include "game/progression/guns/WeaponTypeSO.h"
 #include "game/progression/stats/PlayerStatSummary.h"
 #include "game/shared/Tags.h"
@@ -59,7 +59,7 @@ void WeaponManager::OnCreate() {
 }
 
 void WeaponManager::OnStart() {
-    _gameManager = Tags::Find<GameManager>(Tags::kGameController);
+    _gameManager = Tags::Find<LevelRun>(Tags::kGameController);
     // Apart from the player, so that an effect stays where it was put.
     const auto effects = Engine::SceneObject::Create("Gun Effects");
     for (std::vector<EffectPool>* pools : {&_bulletPool, &_bloodPool, &_hitTextPool}) {

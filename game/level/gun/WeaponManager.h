@@ -19,8 +19,8 @@ namespace Game {
 
 class AnimationController;
 class BaseWeapon;
-class GameManager;
-class LevelManager;
+class Level;
+class LevelRun;
 class Recoil;
 class WeaponStatTypeSO;
 
@@ -41,7 +41,7 @@ public:
     static void Describe(Engine::Fields<WeaponManager>& fields);
     static Engine::Ref<WeaponManager> Instance() { return InstanceOf<WeaponManager>(); }
 
-    void FindObjects(Engine::Ref<LevelManager> levelManager) { _levelManager = levelManager; }
+    void FindObjects(Engine::Ref<Level> levelManager) { _levelManager = levelManager; }
 
     // The shot: Firing.cpp.
 
@@ -140,8 +140,8 @@ private:
     Engine::Ref<AnimationController> _animationForHand;
     Engine::Ref<Recoil> _cameraRecoil;
     Engine::Ref<Engine::Text> _currentAmmoText;
-    Engine::Ref<GameManager> _gameManager;
-    Engine::Ref<LevelManager> _levelManager;
+    Engine::Ref<LevelRun> _gameManager;
+    Engine::Ref<Level> _levelManager;
 
     Engine::Ref<AudioEvent> _hitSound;
     float _emphasisAmplitude = 1;

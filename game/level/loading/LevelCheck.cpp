@@ -5,8 +5,8 @@
 #include "engine/navigation/NavMeshSurface.h"
 #include "engine/scene/Template.h"
 #include "game/level/loading/LevelManager.h"
-#include "game/level/loop/GameManager.h"
 #include "game/level/player/MouseLook.h"
+#include "game/level/run/Level.h"
 #include "game/level/zombies/SpawnPoint.h"
 #include "game/level/zombies/Zombie.h"
 #include "game/level/zombies/ZombiesSO.h"
@@ -146,7 +146,7 @@ private:
             if (!path.corners.empty()) position = Along(path, std::min(stride, path.Length() - reach));
         };
         const float step = kChaseStep * _playerSpeed;
-        const float start = (delay - GameManager::kStagePauseSeconds) * _playerSpeed;
+        const float start = (delay - LevelRun::kStagePauseSeconds) * _playerSpeed;
         for (float walked = start; speed > 0 && walked < walk.Length(); walked += step) {
             approach(Along(walk, walked), speed * kChaseStep);
         }

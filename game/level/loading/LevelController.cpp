@@ -7,7 +7,7 @@
 #include "engine/scene/Scenes.h"
 #include "game/level/loading/LevelOrderData.h"
 #include "game/level/loading/LevelReferenceSO.h"
-#include "game/level/loop/TapToPlayManager.h"
+#include "game/level/run/TapToPlayManager.h"
 
 namespace Game {
 namespace {

@@ -52,9 +52,4 @@ void LevelManager::Check(const Engine::Reader& reader) {
     CheckLevel(*this, reader);
 }
 
-void DetachWithinLevel(Engine::SceneObject& object) {
-    const Engine::Ref<LevelManager> level = object.GetComponentInParent<LevelManager>();
-    object.SetParent(level ? &level->Owner() : nullptr);
-}
-
 }  // namespace Game

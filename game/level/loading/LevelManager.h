@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "engine/scene/Component.h"
+#include "game/level/run/Level.h"
 #include "game/shared/channels/Channels.h"
 
 namespace Game {
@@ -13,14 +13,13 @@ class SpawnPoint;
 
 /// On the root of every level, which is tagged "LevelManager": its stages and spawn points.
 /// It puts the player on the first stage point when it is created.
-class LevelManager : public Engine::Component {
+class LevelManager : public Level {
 public:
     static void Describe(Engine::Fields<LevelManager>& fields);
 
     void LevelStart() { levelStart = true; }
 
-    /// Turns the player at once towards the look-at point of the current stage, and gives the player's yaw.
-    float PlayerLookPoint(bool alsoLookWithCamRotation) const;
+    float PlayerLookPoint(bool alsoLookWithCamRotation) const override;
     void PlayerLookPointInTime() const;
     void PlayerLookCenterInTime() const;
 
@@ -30,8 +29,6 @@ public:
     std::vector<Engine::Ref<Engine::SceneObject>> levelStages;
     /// One for each stage.
     std::vector<Engine::Ref<Engine::SceneObject>> lookAtPoint;
-    /// From the player's tap until the last stage is cleared.
-    bool levelStart = false;
 
 private:
     void OnBuilt() override;
@@ -45,8 +42,5 @@ private:
     Engine::Ref<class Looker> _looker;
     Engine::Ref<Channels::VoidEventChannelSO> _onTapToPlayClicked;
 };
-
-/// Frees an object from its parent but leaves it in its level, so that it goes when the level does.
-void DetachWithinLevel(Engine::SceneObject& object);
 
 }  // namespace Game

@@ -65,6 +65,10 @@ bool GameManager::HasLevel() const {
     return _levelManager && !_levelManager->IsDoomed();
 }
 
+bool GameManager::IsRunning(const Engine::Ref<Level>& level) const {
+    return HasLevel() && Engine::Ref<Level>(_levelManager) == level;
+}
+
 void GameManager::OnTapToPlayClicked() const {
     _onIndicatorStatus->RaiseEvent(true);
 }

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "engine/scene/Component.h"
+#include "game/level/run/Level.h"
 #include "game/shared/channels/Channels.h"
 
 namespace Engine {
@@ -21,37 +21,23 @@ class ZombiesSO;
 
 /// Runs a level: counts each stage's zombies, carries the player on when they are dead, and starts the end of the
 /// level. Its object is tagged "GameController".
-class GameManager : public Engine::Component {
+class GameManager : public LevelRun {
 public:
-    /// Real time from a stage's last kill to the call of the next stage, and again from there to the first step.
-    static constexpr float kStagePauseSeconds = 0.75F;
-
     static void Describe(Engine::Fields<GameManager>& fields);
 
     void InitializeLevel();
     /// Asks for the game to be saved.
     void Save() const;
 
-    auto DynamicCrosshair() const { return _dynamicCrosshair; }
-    auto PlayerHealth() const { return _playerHealth; }
+    Engine::Ref<class DynamicCrosshair> DynamicCrosshair() const override { return _dynamicCrosshair; }
+    Engine::Ref<class PlayerHealth> PlayerHealth() const override { return _playerHealth; }
     void SetPlayerHealth(Engine::Ref<class PlayerHealth> health) { _playerHealth = health; }
     Engine::Ref<ZombiesSO> Zombies() const { return _zombiesSO; }
-    /// The player has arrived and is being turned towards the stage's look-at point.
-    bool AvailableToLook() const { return _availableToLook; }
-    /// The level that it last initialised is still the one that stands in the scene.
-    bool HasLevel() const;
-    /// Whether that level is this one.
-    bool IsRunning(const Engine::Ref<LevelManager>& level) const { return HasLevel() && _levelManager == level; }
+    bool AvailableToLook() const override { return _availableToLook; }
+    bool HasLevel() const override;
+    bool IsRunning(const Engine::Ref<Level>& level) const override;
 
-    float walkSpeed = 0;
-    float runSpeed = 0;
-    /// The zombies of each stage that are still to be killed, whether they have appeared yet or not.
-    std::vector<int> killCountForNextStage;
     int stageCount = 0;
-    /// The player is being carried to a stage point.
-    bool isMoving = false;
-    /// From a level's start until it is won.
-    bool levelLoad = false;
     /// The stage that must be cleared next.
     int index = 0;
     /// Counts from 1.

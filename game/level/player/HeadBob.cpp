@@ -2,7 +2,7 @@
 
 #include "engine/assets/Fields.h"
 #include "engine/core/Time.h"
-#include "game/level/loop/GameManager.h"
+#include "game/level/run/Level.h"
 #include "game/shared/Tags.h"
 
 namespace Game {
@@ -17,7 +17,7 @@ void HeadBob::Describe(Engine::Fields<HeadBob>& fields) {
 }
 
 void HeadBob::OnStart() {
-    _gameManager = Tags::Find<GameManager>(Tags::kGameController);
+    _gameManager = Tags::Find<LevelRun>(Tags::kGameController);
 }
 
 void HeadBob::SetHeadBob() {

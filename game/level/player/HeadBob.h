@@ -4,7 +4,7 @@
 
 namespace Game {
 
-class GameManager;
+class LevelRun;
 
 /// Swings the head in a figure of eight while the player walks.
 class HeadBob : public Engine::Component {
@@ -26,7 +26,7 @@ private:
     float _verticalMagnitude = 0;
     float _lerpSpeed = 0;
     float _walkingTime = 0;
-    Engine::Ref<GameManager> _gameManager;
+    Engine::Ref<LevelRun> _gameManager;
 };
 
 }  // namespace Game

@@ -3,10 +3,9 @@
 #include "engine/assets/Fields.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Input.h"
-#include "game/level/loading/LevelManager.h"
-#include "game/level/loop/GameFlowStatusManager.h"
-#include "game/level/loop/GameManager.h"
 #include "game/level/player/PlayerHealth.h"
+#include "game/level/run/GameFlowStatusManager.h"
+#include "game/level/run/Level.h"
 #include "game/shared/Tags.h"
 
 namespace Game {
@@ -36,7 +35,7 @@ float MouseLook::GetEulerAngle(float angle) {
 }
 
 void MouseLook::OnStart() {
-    _gameManager = Tags::Find<GameManager>(Tags::kGameController);
+    _gameManager = Tags::Find<LevelRun>(Tags::kGameController);
     _sensitivity = _onSensitivityRequest->RaiseEvent();
 }
 

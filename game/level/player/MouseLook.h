@@ -7,8 +7,8 @@
 
 namespace Game {
 
-class GameManager;
-class LevelManager;
+class Level;
+class LevelRun;
 
 /// Lets the player aim by dragging, within a window around the stage's look-at point.
 class MouseLook : public Engine::Component {
@@ -28,7 +28,7 @@ public:
     void GetAndSetPositionValues();
     /// Both parts go to the yaw, and show with the next drag.
     void AddRecoil(float x, float y) { posX += x + y; }
-    void FindObjects(Engine::Ref<LevelManager> levelManager) { _levelManager = levelManager; }
+    void FindObjects(Engine::Ref<Level> levelManager) { _levelManager = levelManager; }
 
     Engine::Ref<Engine::SceneObject> WeaponTransform() const { return _weaponTransform; }
     float EyeHeight() const { return cameraParent->Position().y - Owner().Position().y; }
@@ -56,8 +56,8 @@ private:
     Engine::Ref<Engine::SceneObject> _characterBody;
     Engine::Ref<Engine::SceneObject> _weaponTransform;
     float _sensitivity = 0;
-    Engine::Ref<GameManager> _gameManager;
-    Engine::Ref<LevelManager> _levelManager;
+    Engine::Ref<LevelRun> _gameManager;
+    Engine::Ref<Level> _levelManager;
     /// Where the finger was at the last step; none while it is not being followed.
     std::optional<Engine::Vec2> _startedPos;
     /// How far it has moved since, in pixels.

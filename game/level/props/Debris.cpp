@@ -3,7 +3,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
-#include "game/level/loading/LevelManager.h"
+#include "game/level/run/Level.h"
 #include "game/shared/Checks.h"
 
 namespace Game::Debris {

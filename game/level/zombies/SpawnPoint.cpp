@@ -4,9 +4,8 @@
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/scene/Template.h"
-#include "game/level/loading/LevelManager.h"
-#include "game/level/loop/GameManager.h"
 #include "game/level/player/CharacterMovement.h"
+#include "game/level/run/Level.h"
 #include "game/level/zombies/Zombie.h"
 #include "game/level/zombies/ZombiesSO.h"
 #include "game/shared/Tags.h"
@@ -26,8 +25,8 @@ void SpawnPoint::Describe(Engine::Fields<SpawnPoint>& fields) {
 
 void SpawnPoint::OnStart() {
     _characterMovement = Tags::Find<CharacterMovement>(Tags::kPlayer);
-    _gameManager = Tags::Find<GameManager>(Tags::kGameController);
-    _levelManager = Owner().GetComponentInParent<LevelManager>();
+    _gameManager = Tags::Find<LevelRun>(Tags::kGameController);
+    _levelManager = Owner().GetComponentInParent<Level>();
 }
 
 void SpawnPoint::SpawnTimer() {

@@ -12,8 +12,8 @@ class Template;
 namespace Game {
 
 class CharacterMovement;
-class GameManager;
-class LevelManager;
+class Level;
+class LevelRun;
 class ZombiesSO;
 
 /// Makes a fixed number of zombies of one kind, at random intervals, while the player is at its stage or on the way.
@@ -50,8 +50,8 @@ private:
     void Check(const Engine::Reader& reader) override;
 
     int _spawnPointId = 0;
-    Engine::Ref<LevelManager> _levelManager;
-    Engine::Ref<GameManager> _gameManager;
+    Engine::Ref<Level> _levelManager;
+    Engine::Ref<LevelRun> _gameManager;
     Engine::Ref<CharacterMovement> _characterMovement;
     int _stage = 0;
     // "class" tells the type from the getter of the same name.

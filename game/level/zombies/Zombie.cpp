@@ -12,10 +12,9 @@
 #include "game/level/feedback/DynamicCrosshair.h"
 #include "game/level/gun/WeaponManager.h"
 #include "game/level/loading/LevelController.h"
-#include "game/level/loading/LevelManager.h"
-#include "game/level/loop/GameManager.h"
 #include "game/level/player/CharacterMovement.h"
 #include "game/level/player/PlayerHealth.h"
+#include "game/level/run/Level.h"
 #include "game/level/zombies/HealthScaling.h"
 #include "game/level/zombies/Limb.h"
 #include "game/level/zombies/LoosePiece.h"
@@ -90,8 +89,8 @@ void Zombie::OnCreate() {
     _animator = GetComponent<Engine::Animator>();
     _navMeshAgent = GetComponent<Engine::NavMeshAgent>();
     _player = Tags::Find<CharacterMovement>(Tags::kPlayer);
-    _gameManager = Tags::Find<GameManager>(Tags::kGameController);
-    _levelManager = Tags::Find<LevelManager>(Tags::kLevelManager);
+    _gameManager = Tags::Find<LevelRun>(Tags::kGameController);
+    _levelManager = Tags::Find<Level>(Tags::kLevelManager);
     DeactiveRagdoll();
 }
 

@@ -15,8 +15,8 @@ namespace Game {
 
 class CharacterMovement;
 class EachLevelEnemyHealthMultiplierConfig;
-class GameManager;
-class LevelManager;
+class Level;
+class LevelRun;
 class Limb;
 
 enum class ZombieType { Normal, Special, Boss };
@@ -91,8 +91,8 @@ private:
     std::vector<Engine::Ref<Engine::Rigidbody>> _ragdollRigidbody;
     Engine::Ref<Engine::NavMeshAgent> _navMeshAgent;
     Engine::Ref<CharacterMovement> _player;
-    Engine::Ref<GameManager> _gameManager;
-    Engine::Ref<LevelManager> _levelManager;
+    Engine::Ref<LevelRun> _gameManager;
+    Engine::Ref<Level> _levelManager;
     ZombieType _zombieType = ZombieType::Normal;
     int _damage = 0;
     std::vector<Engine::Ref<Limb>> _legs;

@@ -2,7 +2,7 @@
 
 #include "engine/core/Allocations.h"
 #include "game/level/loading/LevelManager.h"
-#include "game/level/loop/GameFlowStatusManager.h"
+#include "game/level/run/GameFlowStatusManager.h"
 #include "tests/game/level/Fight.h"
 
 namespace Testing {

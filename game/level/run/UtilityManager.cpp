@@ -1,4 +1,4 @@
-#include "game/level/loop/UtilityManager.h"
+#include "game/level/run/UtilityManager.h"
 
 #include "engine/platform/Input.h"
 #include "engine/ui/Interface.h"

@@ -1,4 +1,4 @@
-#include "game/level/loop/GameFlowStatusManager.h"
+#include "game/level/run/GameFlowStatusManager.h"
 
 #include "engine/assets/Fields.h"
 

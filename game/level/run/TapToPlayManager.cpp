@@ -1,4 +1,4 @@
-#include "game/level/loop/TapToPlayManager.h"
+#include "game/level/run/TapToPlayManager.h"
 
 #include "engine/assets/Fields.h"
 #include "engine/ui/controls/Button.h"

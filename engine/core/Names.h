@@ -43,21 +43,25 @@ namespace Detail {
 /// which costs the compiler far less than one function a value.
 template <std::size_t Count, auto... Values>
 constexpr std::array<std::string_view, Count> NamesOf() {
-    // Ends in "Values = {Scope::Name, (Scope)7, ...}]": an enumerator goes by its name, any other value by a cast.
+    // Ends in "Values = {Scope::Name, (Scope)7, ...}]" with GCC and "Values = <Scope::Name, (Scope)7, ...>]" with
+    // clang: an enumerator goes by its name, any other value by a cast.
     const std::string_view signature = __PRETTY_FUNCTION__;
     std::array<std::string_view, Count> names{};
-    std::size_t begin = signature.find('{', signature.rfind("Values = ")) + 1;
+    std::size_t begin = signature.find_first_of("{<", signature.rfind("Values = ")) + 1;
     std::size_t index = 0;
     int depth = 0;
     for (std::size_t at = begin; at < signature.size() && index < Count; ++at) {
         const char c = signature[at];
-        if (c == '<' || c == '(') ++depth;
-        if (c == '>' || c == ')') --depth;
-        if (depth > 0 || (c != ',' && c != '}')) continue;
-        const std::string_view value = signature.substr(begin, at - begin);
-        if (!value.starts_with('(')) names[index] = value.substr(value.rfind(':') + 1);
-        ++index;
-        begin = at + 2;  // past ", "
+        if (depth == 0 && (c == ',' || c == '}' || c == '>')) {
+            const std::string_view value = signature.substr(begin, at - begin);
+            if (!value.starts_with('(')) names[index] = value.substr(value.rfind(':') + 1);
+            ++index;
+            begin = at + 2;  // past ", "
+        } else if (c == '<' || c == '(') {
+            ++depth;
+        } else if (c == '>' || c == ')') {
+            --depth;
+        }
     }
     return names;
 }

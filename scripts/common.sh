@@ -13,7 +13,7 @@ readonly GAME_FOLDERS=(
     progression/bars progression/armory progression/settings progression/shell progression/tutorial
     progression/publisher progression/sample progression
     level/configs level/commands
-    level/run level/props level/player level/feedback+level/zombies+level/gun+level/loading level/loop
+    level/run level/props level/feedback level/player level/zombies level/gun level/loading level/loop
     level/authoring level/reward level/completion level/endscreens level/boot level
 )
 

@@ -5,7 +5,7 @@
 #include "engine/core/Time.h"
 #include "engine/physics/Collider.h"
 #include "engine/ui/AnchoredRect.h"
-#include "game/level/gun/WeaponManager.h"
+#include "game/level/run/Gun.h"
 #include "game/shared/Tags.h"
 #include "game/shared/audio/SoundManager.h"
 
@@ -31,7 +31,7 @@ void DynamicCrosshair::Describe(Engine::Fields<DynamicCrosshair>& fields) {
 }
 
 void DynamicCrosshair::Inputs() {
-    const auto gun = WeaponManager::Instance();
+    const auto gun = GunInHand::Instance();
     const bool firing = gun && gun->fire;
     ResizeTowards(firing ? _maxSize : _minSize);
     if (firing) {

@@ -53,6 +53,7 @@ void WeaponManager::Describe(Engine::Fields<WeaponManager>& fields) {
 
 void WeaponManager::OnCreate() {
     ClaimInstance(*this, Duplicate::TakesOver);
+    ClaimInstance<GunInHand>(*this, Duplicate::TakesOver);
     _swapping = _onSwappingRequest->Connect({this, &WeaponManager::IsSwapping});
     GetWeapon();
     GetPlayerStats();

@@ -6,6 +6,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/platform/Haptics.h"
 #include "game/level/gun/EffectPool.h"
+#include "game/level/run/Gun.h"
 #include "game/shared/Instances.h"
 #include "game/shared/audio/AudioEvent.h"
 #include "game/shared/channels/Channels.h"
@@ -27,7 +28,7 @@ class WeaponStatTypeSO;
 /// The gun in the player's hands: fires while the screen is held over a target, reloads, and follows the equipped gun
 /// and its stats. Reloads and swaps are timed by the events of the gun's animations. Its object is tagged
 /// "WeaponManager".
-class WeaponManager : public Engine::Component, public Tarnholt::StatSystem::IStatListener {
+class WeaponManager : public GunInHand, public Tarnholt::StatSystem::IStatListener {
 public:
     enum class AmmoTypes { _5_56, _7_62, _9mm, _45cal, _12ga };
     using StatKind = Engine::Ref<Tarnholt::StatSystem::StatType::StatTypeSO>;
@@ -69,7 +70,9 @@ public:
     // Each gives none for a kind that there is no pool of.
     Engine::Ref<Engine::SceneObject> GetPooledBulletObject(int objectType) { return Take(_bulletPool, objectType); }
     Engine::Ref<Engine::SceneObject> GetPooledBloodObject(int objectType) { return Take(_bloodPool, objectType); }
-    Engine::Ref<Engine::SceneObject> GetPooledHitText(int objectType) { return Take(_hitTextPool, objectType); }
+    Engine::Ref<Engine::SceneObject> GetPooledHitText(int objectType) override {
+        return Take(_hitTextPool, objectType);
+    }
 
     /// Lowers the gun; its animation then calls `WeaponDown`.
     void ChangeWeapon() const;
@@ -100,15 +103,11 @@ public:
     Engine::Quat scatterValue = Engine::kNoRotation;
     AmmoTypes ammo = AmmoTypes::_9mm;
 
-    /// A shot has taken effect and its animation is on.
-    bool fire = false;
     bool reload = false;
     /// The gun's animations allow firing.
     bool weaponAvailability = false;
     /// The game time that must pass before the next shot.
     float fireFreq = 0;
-    /// Of the last ray; without a collider if that hit nothing.
-    Engine::RaycastHit fireRaycastHit;
     int currentAmmo = 0;
     int maxAmmo = 0;
     int totalAmmo = 0;

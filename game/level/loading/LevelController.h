@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/scene/Component.h"
+#include "game/level/run/Level.h"
 #include "game/shared/channels/Channels.h"
 #include "game/shared/save/ISaveable.h"
 
@@ -13,11 +13,11 @@ class TapToPlayManager;
 
 /// Keeps the player's level index, which counts from 0, and puts that level into the scene.
 /// Its object is tagged "LevelController" and is kept across scene loads.
-class LevelController : public Engine::Component, public Tarnholt::SaveSystem::ISaveable {
+class LevelController : public Engine::Component, public LevelIndexKeeper, public Tarnholt::SaveSystem::ISaveable {
 public:
     static void Describe(Engine::Fields<LevelController>& fields);
 
-    int LevelIndex() const { return _levelIndex; }
+    int LevelIndex() const override { return _levelIndex; }
     int CurrentLevelIndex() const { return _levelIndex; }
     int LevelCount() const;
 

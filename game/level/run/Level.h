@@ -20,6 +20,14 @@ public:
     bool levelStart = false;
 };
 
+/// What keeps the player's level index, which counts from 0. The level controller is the one.
+class LevelIndexKeeper {
+public:
+    virtual ~LevelIndexKeeper() = default;
+
+    virtual int LevelIndex() const = 0;
+};
+
 /// Frees an object from its parent but leaves it in its level, so that it goes when the level does.
 void DetachWithinLevel(Engine::SceneObject& object);
 

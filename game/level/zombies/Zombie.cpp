@@ -10,10 +10,9 @@
 #include "engine/ui/text/Text.h"
 #include "game/level/configs/EachLevelEnemyHealthMultiplierConfig.h"
 #include "game/level/feedback/DynamicCrosshair.h"
-#include "game/level/gun/WeaponManager.h"
-#include "game/level/loading/LevelController.h"
 #include "game/level/player/CharacterMovement.h"
 #include "game/level/player/PlayerHealth.h"
+#include "game/level/run/Gun.h"
 #include "game/level/run/Level.h"
 #include "game/level/zombies/HealthScaling.h"
 #include "game/level/zombies/Limb.h"
@@ -75,7 +74,7 @@ void Zombie::Describe(Engine::Fields<Zombie>& fields) {
 }
 
 int Zombie::LevelIndex() {
-    const auto levels = Tags::Find<LevelController>(Tags::kLevelController);
+    const auto levels = Tags::Find<LevelIndexKeeper>(Tags::kLevelController);
     return levels ? levels->LevelIndex() : 0;
 }
 
@@ -236,7 +235,7 @@ Engine::Routine Zombie::DestroyZombiesBody() const {
 }
 
 void Zombie::HitText(int damage, const Engine::Vec3& point, const Engine::Color& textColor) const {
-    const auto gun = WeaponManager::Instance();
+    const auto gun = GunInHand::Instance();
     const auto number = gun ? gun->GetPooledHitText(0) : nullptr;
     if (!number) return;
     // It may still be on its way from an earlier hit.

@@ -6,6 +6,7 @@
 #include "engine/navigation/NavMeshAgent.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/ui/text/Text.h"
+#include "game/level/feedback/DynamicCrosshair.h"
 #include "game/level/zombies/BrokenHelmet.h"
 #include "game/level/zombies/HealthScaling.h"
 #include "game/level/zombies/SlendermanPatrol.h"
@@ -48,6 +49,26 @@ TEST(Limbs, AHitRollsWithinItsSpreadAndTheBestRollIsYellow) {
     }
     fight.Run(0.6);
     EXPECT_THAT(Engine::Slot<Engine::Scenes>().FindAll<Engine::Text>(), testing::IsEmpty());
+}
+
+TEST(Limbs, AHitShowsItsNumberAndTheHitMarkerAndAKillTheKillMarker) {
+    Fight fight(LevelJson(SpawnJson("[0, 0, 6]")));
+    const auto zombie = fight.LiveZombies().at(0);
+    Engine::SceneObject& crosshair = fight.game->DynamicCrosshair()->Owner();
+    const auto shown = [&crosshair](std::string_view marker) { return crosshair.Find(marker)->IsActive(); };
+    const auto aimUntil = [&](const auto& done) {
+        for (int frame = 0; frame < 90 && !done(); ++frame) fight.AimAt(fight.ChestOf(*zombie));
+        return done();
+    };
+    fight.TapToPlay();
+    fight.Press();
+    ASSERT_TRUE(aimUntil([&] { return shown("Hit Marker"); }));
+    EXPECT_THAT(Engine::Slot<Engine::Scenes>().FindAll<Engine::Text>(), testing::Not(testing::IsEmpty()));
+    EXPECT_FALSE(shown("Kill Marker"));
+
+    zombie->health = 1;
+    ASSERT_TRUE(aimUntil([&] { return !zombie->isAlive; }));
+    EXPECT_TRUE(shown("Kill Marker"));
 }
 
 TEST(Limbs, HealthGrowsEveryTenLevels) {

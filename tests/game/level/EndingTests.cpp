@@ -1,3 +1,4 @@
+#include "ads/LumoraConfig.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/controls/Slider.h"
 #include "game/level/completion/CompleteExecuterManager.h"
@@ -11,6 +12,12 @@ namespace {
 
 using QuorvaneGames::LumoraModule::Lumora;
 using testing::ElementsAre;
+
+/// Game seconds within which the shipped pauses before and between interstitials have run out.
+double PastThePause() {
+    const auto config = Lumora::Config();
+    return std::max(config->FirstInterstitialShowCap, config->InterstitialShowCap) + 60.0;
+}
 
 class Ending : public ShellTest {
 protected:
@@ -191,7 +198,7 @@ TEST_F(Ending, AnInterstitialFollowsTheClaimAndTheChainGoesOnAfterIt) {
 
     // The tutorial of this level wants its button first.
     Tap("MenuUpgradeButton");
-    ASSERT_TRUE(world.RunUntil([] { return !Lumora::Interstitial().IsCapped(); }, 120));
+    ASSERT_TRUE(world.RunUntil([] { return !Lumora::Interstitial().IsCapped(); }, PastThePause()));
     Win();
     Tap("ClaimButton");
     Tap("Ad Close Button");
@@ -203,7 +210,7 @@ TEST_F(Ending, AnInterstitialThatIsAlreadyShowingEndsItsStepWhenItCloses) {
     Launch();
     UseRealAds();
     GoToLevel(17);
-    ASSERT_TRUE(world.RunUntil([] { return !Lumora::Interstitial().IsCapped(); }, 120));
+    ASSERT_TRUE(world.RunUntil([] { return !Lumora::Interstitial().IsCapped(); }, PastThePause()));
     const int endedBefore = world.Count(Engine::LogKind::Info, "All Commands Completed");
     Win();
     Lumora::Interstitial().Show("Interstitial_elsewhere");
@@ -222,7 +229,7 @@ TEST_F(Ending, AnInterstitialThatIsAlreadyShowingEndsItsStepWhenItCloses) {
     const int endedInAWin = endedChains - endedBefore;
 
     // A failure once it is showing ends the step too, and the close that may follow it changes nothing.
-    ASSERT_TRUE(world.RunUntil([] { return !Lumora::Interstitial().IsCapped(); }, 120));
+    ASSERT_TRUE(world.RunUntil([] { return !Lumora::Interstitial().IsCapped(); }, PastThePause()));
     Win();
     Lumora::Interstitial().Show("Interstitial_elsewhere");
     ASSERT_TRUE(world.RunUntil([] { return Lumora::Interstitial().IsShowing(); }));

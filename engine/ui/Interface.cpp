@@ -60,9 +60,12 @@ void Interface::LayOut() {
     for (Canvas* canvas : _canvases) _layout->Run(*canvas);
 }
 
-void Interface::Draw(Painter& painter) const {
+void Interface::Draw(Painter& painter, const std::function<void()>& worldLayer) const {
     SortCanvases();
-    for (const Canvas* canvas : _canvases) WidgetWalk::Draw(*canvas, painter);
+    const auto front = std::ranges::find_if(_canvases, [](const Canvas* canvas) { return canvas->SortOrder() >= 0; });
+    for (auto canvas = _canvases.begin(); canvas != front; ++canvas) WidgetWalk::Draw(**canvas, painter);
+    worldLayer();
+    for (auto canvas = front; canvas != _canvases.end(); ++canvas) WidgetWalk::Draw(**canvas, painter);
 }
 
 void Interface::SortCanvases() const {

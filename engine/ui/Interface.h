@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -41,8 +42,10 @@ public:
 
     /// Brings every rectangle up to date now, rather than at the end of the frame.
     void LayOut();
-    /// Every canvas, back to front.
-    void Draw(Painter& painter) const;
+    /// Every canvas, back to front, and `worldLayer` (the texts in the world) between the canvases of a negative sort
+    /// order, such as the sights over the fight, and the rest: a damage number covers the crosshair, and a menu covers
+    /// the number.
+    void Draw(Painter& painter, const std::function<void()>& worldLayer) const;
     const std::vector<WorldText*>& WorldTexts() const { return _worldTexts; }
 
 private:

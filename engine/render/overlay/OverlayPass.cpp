@@ -33,8 +33,7 @@ void OverlayPass::Draw() {
     const int side = std::min(_unit < kDenseScreen ? kSmallAtlas : kLargeAtlas, largestTexture);
     if (!_atlas || _atlas->Side() != side) _atlas.emplace(side);
 
-    DrawWorldTexts();
-    Slot<Interface>().Draw(*this);
+    Slot<Interface>().Draw(*this, [this] { DrawWorldTexts(); });
     Flush();
 }
 

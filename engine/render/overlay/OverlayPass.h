@@ -7,7 +7,7 @@
 
 namespace Engine {
 
-/// Draws the texts in the world, and then the canvases, over the finished scene.
+/// Draws the canvases and the texts in the world over the finished scene.
 class OverlayPass final : private Painter {
 public:
     /// Expects no depth test, and blending for colours that are multiplied by their alpha.

@@ -96,5 +96,20 @@ TEST_F(OverlayTest, WorldTextShrinksWithDistanceAndHidesBehindTheCamera) {
     EXPECT_TRUE(RedArea().IsEmpty());
 }
 
+TEST_F(OverlayTest, WorldTextCoversTheSightsAndScreensCoverIt) {
+    world.Spawn(R"({"components": {"Camera": {}}})");
+    world.Spawn(R"({"components": {"WorldText": {"text": "88", "color": "#ff0000", "height": 0.4}}})")
+        ->SetPosition({0, 0, 5});
+    const Area alone = RedArea();
+    const auto cover = [this](int sortOrder) {
+        Show(R"({"components": {"Rect": {"anchor": "stretch"}, "Image": {"color": "#0000ff"}}})",
+             R"({"sortOrder": )" + std::to_string(sortOrder) + "}");
+    };
+    cover(-10);
+    EXPECT_EQ(RedArea(), alone) << "over the sights";
+    cover(0);
+    EXPECT_TRUE(RedArea().IsEmpty()) << "under a screen";
+}
+
 }  // namespace
 }  // namespace Engine

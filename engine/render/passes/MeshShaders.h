@@ -76,13 +76,17 @@ flat in vec3 shadeFogDissolve;
 out vec4 pixel;
 
 #ifdef DISSOLVING
-const vec3 kEmber = vec3(1.0, 0.55, 0.15);
-const float kEmberWidth = 0.07;
+// What a body withers to before it goes.
+const vec3 kAsh = vec3(0.15, 0.12, 0.19);
 
-// Blotches from 0 to 1.
-float Blotches(vec3 p) {
-    p = p * 11.0 + 1.3 * sin(p.yzx * 17.0);
-    return 0.5 + dot(sin(p), cos(p.zxy)) / 3.1;
+// From 0 to 1, a different step for each pixel of an 8 by 8 tile, and the same in every frame. A body that drops the
+// pixels under its amount thins out evenly, as one, wherever it lies and however it moves.
+float Threshold(vec2 pixel) {
+    ivec2 p = ivec2(pixel) & 7;
+    int xy = p.x ^ p.y;
+    int step = ((xy & 1) << 5) | ((p.x & 1) << 4) | ((xy & 2) << 2) | ((p.x & 2) << 1) | ((xy & 4) >> 1) |
+               ((p.x & 4) >> 2);
+    return (float(step) + 0.5) / 64.0;
 }
 #endif
 
@@ -101,10 +105,11 @@ void main() {
     float nearGround = clamp(fromEye.y * groundRamp.x + groundRamp.y, 0.0, 1.0);
     color *= 1.0 - shadeFogDissolve.x * nearGround * nearGround;
 #ifdef DISSOLVING
-    float left = Blotches(fromEye + eye) - shadeFogDissolve.z;
-    if (shadeFogDissolve.z > 0.0) {
-        if (left < 0.0) discard;
-        if (left < kEmberWidth) color = Saturate(kEmber);
+    // The first quarter darkens the whole body; the rest thins it out.
+    float amount = shadeFogDissolve.z;
+    if (amount > 0.0) {
+        if (Threshold(gl_FragCoord.xy) < (amount - 0.25) / 0.75) discard;
+        color = mix(color, kAsh, 0.8 * smoothstep(0.0, 0.4, amount));
     }
 #endif
     float range = length(fromEye);

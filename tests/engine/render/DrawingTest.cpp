@@ -5,6 +5,7 @@
 #include "engine/render/Gizmos.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderSettings.h"
+#include "engine/ui/Area.h"
 #include "tests/support/World.h"
 
 namespace Engine {
@@ -102,21 +103,45 @@ TEST_F(DrawingTest, SaturationReachesMeshesAndSky) {
     EXPECT_NEAR(sky.r, sky.b, 0.01);
 }
 
-TEST_F(DrawingTest, ARenderersOwnMaterialDissolvesItAlone) {
+TEST_F(DrawingTest, ARenderersOwnMaterialDissolvesItAloneAndAsOne) {
     world.Define("Ash", R"({"type": "Material"})");
+    Add({0, 2, 8}, R"({"box": [20, 20, 0.1], "color": "#0000ff", "glow": 1})");
     const auto renderers = world
                                .Spawn(R"({"children": [
         {"position": [0, 3, 5], "components": {"MeshRenderer": {"mesh": {"box": 1, "color": "#ff0000", "glow": 1}, "material": "Ash"}}},
         {"position": [0, 1, 5], "components": {"MeshRenderer": {"mesh": {"box": 1, "color": "#00ff00", "glow": 1}, "material": "Ash"}}}
     ]})")
                                ->GetComponentsInChildren<MeshRenderer>();
-    const int red = Count(kRed);
+    // The pixels of the red box that are still drawn: the wall behind is blue, and the other box green.
+    struct Left {
+        int count = 0;
+        int bright = 0;
+        Area area{Vec2(INFINITY), Vec2(-INFINITY)};
+    };
+    const auto left = [this] {
+        const Picture picture = drawing.Capture();
+        Left found;
+        for (int y = 0; y < picture.Size().height; ++y) {
+            for (int x = 0; x < picture.Size().width; ++x) {
+                const Color seen = picture.At(x, y);
+                if (seen.b > 0.9F || seen.g > 0.1F) continue;
+                ++found.count;
+                found.bright += seen.r > 0.5F ? 1 : 0;
+                found.area = {glm::min(found.area.min, Vec2(x, y)), glm::max(found.area.max, Vec2(x, y))};
+            }
+        }
+        return found;
+    };
+    const Left whole = left();
     const int green = Count(kGreen);
     const Ref<Material> own = renderers[0]->OwnMaterial();
     own->SetFloat("_DissolveAmount", 0.5);
-    EXPECT_NEAR(Count(kRed), red * 0.4, red * 0.25);
+    const Left half = left();
+    EXPECT_NEAR(half.count, whole.count * 2 / 3, whole.count / 10);
+    EXPECT_EQ(half.bright, 0) << "it darkens rather than glows";
+    EXPECT_EQ(half.area, whole.area) << "it thins out all over, rather than breaking into pieces";
     own->SetFloat("_DissolveAmount", 1);
-    EXPECT_EQ(Count(kRed), 0);
+    EXPECT_EQ(left().count, 0);
     EXPECT_EQ(Count(kGreen), green);
     EXPECT_EQ(own->GetFloat("_DissolveAmount"), 1);
     EXPECT_THROW(own->SetFloat("color", 1), std::out_of_range);

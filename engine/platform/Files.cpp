@@ -208,7 +208,8 @@ std::optional<std::string> Files::Read(const path& file, std::size_t maxBytes) c
     return bytes;
 }
 
-std::pair<std::string, int> Files::Temporary(const path& file, int flags) const {
+template <class Use>
+auto Files::WithTemporary(const path& file, int flags, Use use) const {
     MakeFolderOf(file);
     // A name of its own, so that two running games cannot write into the same temporary file.
     std::string temporary;
@@ -216,7 +217,12 @@ std::pair<std::string, int> Files::Temporary(const path& file, int flags) const 
         temporary = file.string() + std::string(kTemporaryMark) + std::string(kUnique);
         return mkostemp(temporary.data(), O_CLOEXEC | flags);
     });
-    return {std::move(temporary), descriptor};
+    try {
+        return use(temporary, descriptor);
+    } catch (...) {
+        unlink(temporary.c_str());
+        throw;
+    }
 }
 
 void Files::Fill(int output, const path& file, std::string_view bytes) const {
@@ -229,28 +235,21 @@ void Files::Fill(int output, const path& file, std::string_view bytes) const {
 
 void Files::Write(const path& file, std::string_view bytes) const {
     CheckPlace(FileStep::Rename, file);
-    const auto [temporary, descriptor] = Temporary(file, 0);
-    const Descriptor output(descriptor);
-    try {
+    WithTemporary(file, 0, [&](const std::string& temporary, int descriptor) {
+        const Descriptor output(descriptor);
         Fill(output, file, bytes);
         Rename(temporary, file);
-    } catch (...) {
-        unlink(temporary.c_str());
-        throw;
-    }
+    });
     RemoveAbandoned(file);
 }
 
 AppendingFile Files::Begin(const path& file) const {
     CheckPlace(FileStep::Rename, file);
-    const auto [temporary, descriptor] = Temporary(file, O_APPEND);
-    AppendingFile appending(*this, file, descriptor);
-    try {
+    AppendingFile appending = WithTemporary(file, O_APPEND, [&](const std::string& temporary, int descriptor) {
+        AppendingFile opened(*this, file, descriptor);
         Rename(temporary, file);
-    } catch (...) {
-        unlink(temporary.c_str());
-        throw;
-    }
+        return opened;
+    });
     RemoveAbandoned(file);
     return appending;
 }
@@ -284,15 +283,11 @@ std::optional<path> Files::KeepCopy(const path& file, std::size_t maxBytes) cons
 }
 
 path Files::Keep(const path& file, std::string_view bytes) const {
-    const auto [temporary, descriptor] = Temporary(file, 0);
-    const Descriptor output(descriptor);
-    try {
+    return WithTemporary(file, 0, [&](const std::string& temporary, int descriptor) {
+        const Descriptor output(descriptor);
         Fill(output, file, bytes);
         return MoveToCopy(temporary, file);
-    } catch (...) {
-        unlink(temporary.c_str());
-        throw;
-    }
+    });
 }
 
 path Files::MoveToCopy(const path& from, const path& file) const {

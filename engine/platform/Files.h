@@ -98,8 +98,10 @@ private:
 
     template <class Call>
     auto Attempt(FileStep step, const std::filesystem::path& file, Call call) const;
-    /// Opens a new temporary file beside the file, for its name and descriptor.
-    std::pair<std::string, int> Temporary(const std::filesystem::path& file, int flags) const;
+    /// Opens a new temporary file beside the file and hands its name and descriptor to `use`, which owns the
+    /// descriptor from then on. If `use` fails, the temporary file is removed.
+    template <class Use>
+    auto WithTemporary(const std::filesystem::path& file, int flags, Use use) const;
     /// Writes all of the bytes to a new file of its own, and flushes them to the disk.
     void Fill(int output, const std::filesystem::path& file, std::string_view bytes) const;
     /// Moves `from` to the next free name of the copies of `file`, and removes the oldest beyond those kept.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -8,7 +9,7 @@
 
 namespace Engine {
 
-enum class Interpolation { Smooth, Linear, Step };
+enum class Interpolation : std::uint8_t { Smooth, Linear, Step };
 
 /// One number over a pass of a clip.
 struct AnimationAxis {

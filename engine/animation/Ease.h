@@ -1,8 +1,10 @@
 #pragma once
 
+#include <cstdint>
+
 namespace Engine {
 
-enum class Ease {
+enum class Ease : std::uint8_t {
     Linear,
     InOutSine,
     OutQuad,

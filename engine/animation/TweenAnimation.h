@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -14,7 +15,7 @@ class MethodCall;
 /// A tween on its own object that is set up in data. docs/animation.md lists its fields.
 class TweenAnimation : public Component {
 public:
-    enum class Kind {
+    enum class Kind : std::uint8_t {
         Move,
         LocalMove,
         Rotate,

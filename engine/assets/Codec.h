@@ -50,7 +50,9 @@ namespace Detail {
 
 // Each reports what does not fit, and then gives nothing.
 std::optional<std::int64_t> ReadInteger(const Value& value, const Reader& reader, std::int64_t min, std::int64_t max);
-std::optional<std::int32_t> ReadEnum(const Value& value, const Reader& reader, std::span<const Enumerator> enumerators);
+/// An enumerator's name, a number from `min` to `max` (the enumeration's type), or a list of names as flags.
+std::optional<std::int32_t> ReadEnum(const Value& value, const Reader& reader, std::span<const Enumerator> enumerators,
+                                     std::int32_t min, std::int32_t max);
 /// An asset for a path or an inline description; null for none.
 Object* ReadAsset(const Value& value, const Reader& reader, const std::type_info& type, bool (*fits)(Object&));
 /// The object at a path, or the first of its components that fits; null for none.
@@ -105,7 +107,9 @@ template <class T>
     requires std::is_enum_v<T>
 struct Codec<T> {
     static void Read(T& target, const Value& value, const Reader& reader) {
-        if (const auto read = Detail::ReadEnum(value, reader, kEnumerators<T>)) target = static_cast<T>(*read);
+        using Limits = std::numeric_limits<std::underlying_type_t<T>>;
+        if (const auto read = Detail::ReadEnum(value, reader, kEnumerators<T>, Limits::min(), Limits::max()))
+            target = static_cast<T>(*read);
     }
     static Value Write(const T& source) { return static_cast<std::int32_t>(source); }
 };

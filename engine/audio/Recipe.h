@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -11,10 +12,10 @@ namespace Engine {
 
 inline constexpr int kSampleRate = 32000;
 
-enum class Wave { Noise, Crackle, Sine, Triangle, Saw, Square };
+enum class Wave : std::uint8_t { Noise, Crackle, Sine, Triangle, Saw, Square };
 
 struct SoundFilter {
-    enum class Kind { LowPass, HighPass, BandPass };
+    enum class Kind : std::uint8_t { LowPass, HighPass, BandPass };
 
     static void Describe(Fields<SoundFilter>& fields);
 

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <atomic>
+#include <cstdint>
 #include <exception>
 #include <string_view>
 
@@ -9,7 +10,7 @@
 
 namespace Engine {
 
-enum class LogKind { Info, Warning, Error, Exception };
+enum class LogKind : std::uint8_t { Info, Warning, Error, Exception };
 
 /// The four logs. Any thread may write; whoever prints or keeps the lines listens to `Written`.
 class Log {

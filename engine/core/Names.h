@@ -66,13 +66,19 @@ constexpr std::array<std::string_view, Count> NamesOf() {
     return names;
 }
 
-/// The values that names are looked for at: every value of an 8-bit type, and from -64 to 127 of a wider one.
+/// The values that names are looked for at: every value of the enumeration's type. Only an 8-bit type can be read
+/// whole at a cost the compiler bears, so a wider one is refused rather than read in part, where an enumerator past
+/// the part read would have no name and data that names it would be turned away.
 template <class E>
 struct NamedRange {
     using Limits = std::numeric_limits<std::underlying_type_t<E>>;
-    static constexpr bool kWhole = sizeof(std::underlying_type_t<E>) == 1;
-    static constexpr std::int32_t kFirst = kWhole ? Limits::min() : -64;
-    static constexpr std::int32_t kLast = kWhole ? Limits::max() : 127;
+    static constexpr bool kNarrow = sizeof(std::underlying_type_t<E>) == 1;
+    static_assert(kNarrow,
+                  "Names are read for an enumeration of 8 bits only: declare it `: std::uint8_t`, or "
+                  "`: std::int8_t` if a value is below zero.");
+    // A wide one reads one block, so that the assertion above is the build's only complaint.
+    static constexpr std::int32_t kFirst = kNarrow ? Limits::min() : 0;
+    static constexpr std::int32_t kLast = kNarrow ? Limits::max() : 63;
     static constexpr std::size_t kSize = kLast - kFirst + 1;
     /// The values of one signature: the compiler's time grows faster than the length of the list.
     static constexpr std::size_t kBlock = 64;
@@ -102,9 +108,6 @@ template <class E>
 constexpr auto NamedEnumerators() {
     using Range = NamedRange<E>;
     constexpr auto names = NamesInRange<E>(std::make_index_sequence<Range::kSize / Range::kBlock>());
-    // An enumerator at an end of a range narrower than its type's may have others beyond it, which would have no name.
-    static_assert(Range::kWhole || (names.front().empty() && names.back().empty()),
-                  "An enumerator lies at an end of the values that names are looked for at: widen NamedRange.");
     constexpr std::size_t count = [&names] {
         std::size_t named = 0;
         for (const std::string_view& name : names) named += name.empty() ? 0 : 1;

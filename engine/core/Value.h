@@ -84,7 +84,7 @@ public:
                                  std::int32_t, std::uint32_t, std::int64_t, std::uint64_t, float, double, std::string,
                                  DateTime, TimeSpan, ValueList, ValueMap, ValueRecord>;
     /// In the order of `Variant`.
-    enum class Kind {
+    enum class Kind : std::uint8_t {
         None,
         Bool,
         Int8,

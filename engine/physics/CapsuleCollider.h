@@ -1,12 +1,14 @@
 #pragma once
 
+#include <cstdint>
+
 #include "engine/physics/Collider.h"
 
 namespace Engine {
 
 class CapsuleCollider final : public Collider {
 public:
-    enum class Axis { X, Y, Z };
+    enum class Axis : std::uint8_t { X, Y, Z };
 
     static void Describe(Fields<CapsuleCollider>& fields);
 

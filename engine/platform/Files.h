@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <mutex>
 #include <optional>
@@ -24,7 +25,7 @@ public:
     using FileError::FileError;
 };
 
-enum class FileStep { Read, Open, Write, Sync, Rename, SyncFolder, Remove, Append };
+enum class FileStep : std::uint8_t { Read, Open, Write, Sync, Rename, SyncFolder, Remove, Append };
 
 class Files;
 

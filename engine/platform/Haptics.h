@@ -1,10 +1,12 @@
 #pragma once
 
+#include <cstdint>
+
 #include "engine/core/Event.h"
 
 namespace Engine {
 
-enum class HapticPreset {
+enum class HapticPreset : std::uint8_t {
     Selection,
     Success,
     Warning,

@@ -2,6 +2,7 @@
 
 #include <bitset>
 #include <cstddef>
+#include <cstdint>
 #include <span>
 #include <string>
 #include <string_view>
@@ -11,7 +12,7 @@
 
 namespace Engine {
 
-enum class TouchPhase { Began, Moved, Resting, Ended };
+enum class TouchPhase : std::uint8_t { Began, Moved, Resting, Ended };
 
 /// A finger on the screen. Positions are pixels from the bottom left.
 struct Touch {

@@ -1,12 +1,17 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 
 #include "engine/core/DateTime.h"
 
 namespace Engine {
 
-enum class NetworkReachability { NotReachable, ReachableViaCarrierDataNetwork, ReachableViaLocalAreaNetwork };
+enum class NetworkReachability : std::uint8_t {
+    NotReachable,
+    ReachableViaCarrierDataNetwork,
+    ReachableViaLocalAreaNetwork
+};
 
 /// Whether the device has a network, going by its interfaces: `Slot<Reachability>()`. Main thread only.
 class Reachability {

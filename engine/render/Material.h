@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 
 #include "engine/assets/Asset.h"
@@ -7,7 +8,7 @@
 
 namespace Engine {
 
-enum class Blend { Opaque, Alpha, Additive };
+enum class Blend : std::uint8_t { Opaque, Alpha, Additive };
 
 /// All that a material says.
 struct Surface {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -9,7 +10,7 @@
 namespace QuorvaneGames::GameUtilities::inline Models {
 
 /// Where player data is kept.
-enum class DataType { Preferences, PersistentData };
+enum class DataType : std::uint8_t { Preferences, PersistentData };
 
 /// The settings of the boot and of player data.
 class GameConfig final : public Engine::Asset {

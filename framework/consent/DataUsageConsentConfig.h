@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -13,7 +14,7 @@ class Template;
 
 namespace QuorvaneGames::DataUsageConsent {
 
-enum class UmpDebugGeography { Disabled, EEA, NotEEA };
+enum class UmpDebugGeography : std::uint8_t { Disabled, EEA, NotEEA };
 
 /// Settings of a vendor's consent form, which this platform does not show.
 struct GoogleUmpConfig {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -9,8 +10,8 @@
 
 namespace QuorvaneGames::DataUsageConsent {
 
-enum class UserResponse { Unknown, Yes, No };
-enum class UserAdTrackingState { Unknown, NotAllowed, Allowed };
+enum class UserResponse : std::uint8_t { Unknown, Yes, No };
+enum class UserAdTrackingState : std::uint8_t { Unknown, NotAllowed, Allowed };
 
 class DataUsageConsentDebugger;
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
 #include <span>
 #include <string>
 #include <string_view>
@@ -32,7 +33,11 @@ struct DebugOption {
         DebugOption option{std::move(name), std::move(category), sortPriority};
         option.getter = [getter] { return Engine::Value(static_cast<Held>(getter())); };
         if (setter) option.setter = [setter](const Engine::Value& value) { setter(static_cast<T>(value.As<Held>())); };
-        if constexpr (std::is_enum_v<T>) option.enumerators = Engine::kEnumerators<T>;
+        if constexpr (std::is_enum_v<T>) {
+            using Limits = std::numeric_limits<std::underlying_type_t<T>>;
+            option.enumerators = Engine::kEnumerators<T>;
+            option.enumeratorRange = {Limits::min(), Limits::max()};
+        }
         return option;
     }
 
@@ -52,6 +57,8 @@ struct DebugOption {
     Engine::Callback<Engine::Value()> getter{};
     Engine::Callback<void(const Engine::Value&)> setter{};
     std::span<const Engine::Enumerator> enumerators{};
+    /// The numbers an enumeration's type holds: a typed number beyond them is refused, as it would wrap.
+    std::pair<std::int32_t, std::int32_t> enumeratorRange{};
 };
 
 /// Options that are added to the panel, and removed from it, as a whole.

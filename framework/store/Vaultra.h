@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -11,7 +12,7 @@
 
 namespace QuorvaneGames::VaultraModule {
 
-enum class VaultraError { Unknown, CorruptedFile };
+enum class VaultraError : std::uint8_t { Unknown, CorruptedFile };
 
 using VaultraErrorHandler = Engine::Callback<void(VaultraError)>;
 

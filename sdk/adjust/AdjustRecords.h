@@ -10,10 +10,10 @@
 
 namespace Sdk {
 
-enum class AdjustEnvironment { Sandbox, Production };
-enum class AdjustLogLevel { Verbose, Debug, Info, Warn, Error, Suppress };
+enum class AdjustEnvironment : std::uint8_t { Sandbox, Production };
+enum class AdjustLogLevel : std::uint8_t { Verbose, Debug, Info, Warn, Error, Suppress };
 /// Which region's servers the SDK talks to.
-enum class AdjustUrlStrategy { Default, Europe, India, China };
+enum class AdjustUrlStrategy : std::uint8_t { Default, Europe, India, China };
 
 struct AdjustOptions {
     Sdk::AdjustLogLevel AdjustLogLevel = Sdk::AdjustLogLevel::Suppress;

@@ -5,10 +5,10 @@
 
 namespace Sdk {
 
-enum class MaxAdFormat { Banner, Mrec, Interstitial, Rewarded, AppOpen };
-enum class MaxViewPosition { BottomCenter, Centered };
-enum class MaxConsentDialogState { Unknown, Applies, DoesNotApply };
-enum class MaxErrorCode : std::int32_t {
+enum class MaxAdFormat : std::uint8_t { Banner, Mrec, Interstitial, Rewarded, AppOpen };
+enum class MaxViewPosition : std::uint8_t { BottomCenter, Centered };
+enum class MaxConsentDialogState : std::uint8_t { Unknown, Applies, DoesNotApply };
+enum class MaxErrorCode : std::int8_t {
     Offline = -10,
     NotReady = -20,
     ScreenTaken = -21,
@@ -52,7 +52,7 @@ struct MaxReward {
 
 /// One thing that happened to one ad unit.
 struct MaxAdNotice {
-    enum class Kind {
+    enum class Kind : std::uint8_t {
         Loaded,
         LoadFailed,
         Clicked,

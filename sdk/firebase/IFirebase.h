@@ -1,12 +1,13 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "engine/core/Pending.h"
 
 namespace Sdk {
 
-enum class DependencyStatus { Available, Missing, Outdated, Disabled };
+enum class DependencyStatus : std::uint8_t { Available, Missing, Outdated, Disabled };
 
 struct FirebaseApp {
     std::string name;

@@ -1,12 +1,13 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "engine/core/Pending.h"
 
 namespace Sdk {
 
-enum class ServicesState { Uninitialized, Initializing, Initialized };
+enum class ServicesState : std::uint8_t { Uninitialized, Initializing, Initialized };
 
 struct InitializationOptions {
     std::string environmentName;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -9,7 +10,7 @@
 
 namespace Sdk {
 
-enum class PermissionStatus {
+enum class PermissionStatus : std::uint8_t {
     NotRequested,
     Allowed,
     Denied,

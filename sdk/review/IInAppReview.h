@@ -1,10 +1,12 @@
 #pragma once
 
+#include <cstdint>
+
 #include "engine/core/Pending.h"
 
 namespace Sdk {
 
-enum class ReviewErrorCode { NoError, RequestFailed, LaunchFailed };
+enum class ReviewErrorCode : std::uint8_t { NoError, RequestFailed, LaunchFailed };
 
 /// What a request gives, and a launch needs.
 struct ReviewInfo {

@@ -125,6 +125,19 @@ TEST_F(DebugPanelTest, ShowsLiveValuesAndEditsEveryKindByTouch) {
     EXPECT_FALSE(Find("Window").IsActive());
 }
 
+TEST(DebugOption, AnEnumerationTakesANameOrANumberItsTypeHolds) {
+    auto flags = Fenwark::LogFlags::Error;
+    const DebugOption option = DebugOption::View<Fenwark::LogFlags>(
+        "Flags", [&flags] { return flags; }, [&flags](Fenwark::LogFlags edited) { flags = edited; }, "Test");
+    EXPECT_TRUE(option.SetFromText("3"));
+    EXPECT_EQ(flags, Fenwark::LogFlags::Debug | Fenwark::LogFlags::Info);
+    // 258 would wrap into Info.
+    for (const char* refused : {"258", "-1", "Loud"}) EXPECT_FALSE(option.SetFromText(refused)) << refused;
+    EXPECT_EQ(option.ValueText(), "3");
+    EXPECT_TRUE(option.SetFromText("Warning"));
+    EXPECT_EQ(option.ValueText(), "Warning");
+}
+
 TEST_F(DebugPanelTest, ALongListScrollsAndFollowsItsContainers) {
     Fenwark::OptionContainer container;
     for (int i = 0; i < 30; ++i)

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <cstdint>
+
 #include "engine/platform/Files.h"
 #include "framework/remote/Driftel.h"
 #include "framework/store/Vaultra.h"
@@ -16,7 +18,7 @@ using testing::IsEmpty;
 constexpr const char* kFirebase = "FirebaseRemoteConfigService";
 constexpr const char* kAdmost = "AdmostRemoteConfigService";
 
-enum class Mode { Easy, Hard };
+enum class Mode : std::uint8_t { Easy, Hard };
 
 struct Tuning : Asset {
     static void Describe(Fields<Tuning>& fields) {

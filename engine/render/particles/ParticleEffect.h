@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -22,7 +23,7 @@ struct Codec<Interval> {
     static Value Write(const Interval& source);
 };
 
-enum class ParticleShape { Disc, Glow, Square, Star, Ring };
+enum class ParticleShape : std::uint8_t { Disc, Glow, Square, Star, Ring };
 
 /// One kind of particle in an effect. docs/meshes.md says what each member means.
 struct Emitter {

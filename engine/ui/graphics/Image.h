@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "engine/ui/graphics/Graphic.h"
 
 namespace Engine {
@@ -10,7 +12,7 @@ class Sprite;
 class Image : public Graphic {
 public:
     /// Where a partly filled image begins. `Radial` goes clockwise from the top.
-    enum class FillFrom { Left, Right, Bottom, Top, Radial };
+    enum class FillFrom : std::uint8_t { Left, Right, Bottom, Top, Radial };
 
     static void Describe(Fields<Image>& fields);
 

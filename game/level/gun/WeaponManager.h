@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -30,7 +31,7 @@ class WeaponStatTypeSO;
 /// "WeaponManager".
 class WeaponManager : public GunInHand, public Tarnholt::StatSystem::IStatListener {
 public:
-    enum class AmmoTypes { _5_56, _7_62, _9mm, _45cal, _12ga };
+    enum class AmmoTypes : std::uint8_t { _5_56, _7_62, _9mm, _45cal, _12ga };
     using StatKind = Engine::Ref<Tarnholt::StatSystem::StatType::StatTypeSO>;
     /// The tracers, the blood splashes and the damage numbers are pools of one kind.
     using BulletPool = EffectPool;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "engine/physics/TriggerListener.h"
 #include "engine/scene/Component.h"
 
@@ -12,7 +14,7 @@ namespace Game {
 
 class Zombie;
 
-enum class LimpType { Pelvis, Spine, Thigh, Calf, Arm, Head };
+enum class LimpType : std::uint8_t { Pelvis, Spine, Thigh, Calf, Arm, Head };
 
 /// A hit zone of a zombie, with a health of its own, at the end of which it is torn off. Its object is tagged "Enemy".
 class Limb : public Engine::Component, public Engine::TriggerListener {

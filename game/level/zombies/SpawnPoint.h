@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <span>
 #include <vector>
 
@@ -19,8 +20,8 @@ class ZombiesSO;
 /// Makes a fixed number of zombies of one kind, at random intervals, while the player is at its stage or on the way.
 class SpawnPoint : public Engine::Component {
 public:
-    enum class SpawnPointType { DefaultZombie, SpecialZombie, Dog, Boss };
-    enum class BossType { Butcher, SlenderMan };
+    enum class SpawnPointType : std::uint8_t { DefaultZombie, SpecialZombie, Dog, Boss };
+    enum class BossType : std::uint8_t { Butcher, SlenderMan };
 
     static void Describe(Engine::Fields<SpawnPoint>& fields);
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "engine/scene/Component.h"
@@ -19,7 +20,7 @@ class Level;
 class LevelRun;
 class Limb;
 
-enum class ZombieType { Normal, Special, Boss };
+enum class ZombieType : std::uint8_t { Normal, Special, Boss };
 
 /// On the root of a zombie: waits for its stage, chases and attacks the player, and dies as a ragdoll.
 class Zombie : public Engine::Component {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "engine/scene/Component.h"
 
 namespace Engine {
@@ -10,7 +12,7 @@ class Text;
 
 namespace Game {
 
-enum class IndicatorType { BOX, ARROW };
+enum class IndicatorType : std::uint8_t { BOX, ARROW };
 
 /// One arrow on the interface. Unturned, it points to the right.
 class Indicator : public Engine::Component {

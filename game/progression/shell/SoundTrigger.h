@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "engine/scene/Component.h"
 #include "game/shared/audio/AudioEvent.h"
 
@@ -8,7 +10,7 @@ namespace Game {
 /// Gives a screen a sound of its own, as far as the sound setting allows.
 class SoundTrigger : public Engine::Component {
 public:
-    enum class When { Called, Enabled, AnyButtonBelowClicked };
+    enum class When : std::uint8_t { Called, Enabled, AnyButtonBelowClicked };
 
     static void Describe(Engine::Fields<SoundTrigger>& fields);
 

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <cstdint>
+
 #include "engine/core/Object.h"
 
 namespace Tarnholt::StatSystem {
 
-enum class StatModifierType {
+enum class StatModifierType : std::uint8_t {
     Flat,
     /// A fraction, applied in its turn: 0.1 is 10 % more.
     PercentageMult,

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <cstdint>
+
 #include "engine/assets/AssetLibrary.h"
 #include "engine/assets/Curve.h"
 #include "engine/assets/Registry.h"
@@ -12,10 +14,10 @@ namespace {
 using testing::ElementsAre;
 using testing::HasSubstr;
 
-enum class Flavor { Plain, Sweet, Sour, Both = 3 };
+enum class Flavor : std::uint8_t { Plain, Sweet, Sour, Both = 3 };
 
 /// Below zero, and well past a byte of flags.
-enum class Aisle {
+enum class Aisle : std::int8_t {
     Closed = -1,
     A0,
     A1,
@@ -166,6 +168,11 @@ TEST(EnumNames, NameEveryEnumeratorAndAreAllThatDataMayUse) {
                 testing::ThrowsMessage<DataError>(HasSubstr("expected one of Closed, A0, A1, A2")));
     EXPECT_EQ(shelf.aisle, Aisle::Closed);
     EXPECT_EQ(EnumName(static_cast<Aisle>(40)), "40");
+    // A number is taken as it stands, but only within the type, where it cannot wrap into an enumerator (257 is A1).
+    aisle.Set(&shelf, 41);
+    EXPECT_EQ(static_cast<int>(shelf.aisle), 41);
+    EXPECT_THAT([&] { aisle.Set(&shelf, 257); }, testing::ThrowsMessage<DataError>(HasSubstr("expected one of")));
+    EXPECT_EQ(static_cast<int>(shelf.aisle), 41);
 }
 
 TEST(Curve, PassesThroughItsKeysWithoutOvershooting) {

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <limits>
 
 #include "engine/core/Format.h"
@@ -10,7 +11,7 @@ namespace {
 
 using namespace std::chrono_literals;
 
-enum class Mood { Calm, Hungry };
+enum class Mood : std::uint8_t { Calm, Hungry };
 
 TEST(Format, WritesEachKindInItsForm) {
     const DateTime date = DateTime::From({2026, 3, 4, 17, 6, 7, 890}, DateTime::Kind::Utc);

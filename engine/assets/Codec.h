@@ -107,8 +107,8 @@ template <class T>
     requires std::is_enum_v<T>
 struct Codec<T> {
     static void Read(T& target, const Value& value, const Reader& reader) {
-        using Limits = std::numeric_limits<std::underlying_type_t<T>>;
-        if (const auto read = Detail::ReadEnum(value, reader, kEnumerators<T>, Limits::min(), Limits::max()))
+        const auto [min, max] = kEnumLimits<T>;
+        if (const auto read = Detail::ReadEnum(value, reader, kEnumerators<T>, min, max))
             target = static_cast<T>(*read);
     }
     static Value Write(const T& source) { return static_cast<std::int32_t>(source); }

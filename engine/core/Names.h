@@ -128,6 +128,12 @@ template <class E>
     requires std::is_enum_v<E>
 inline constexpr auto kEnumerators = Detail::NamedEnumerators<E>();
 
+/// The least and the greatest value that an enumeration's type holds: a number beyond them would wrap.
+template <class E>
+    requires std::is_enum_v<E>
+inline constexpr std::pair<std::int32_t, std::int32_t> kEnumLimits{Detail::NamedRange<E>::kFirst,
+                                                                   Detail::NamedRange<E>::kLast};
+
 /// The enumerator's name, or its number when it has none.
 template <class E>
     requires std::is_enum_v<E>

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <limits>
 #include <span>
 #include <string>
 #include <string_view>
@@ -34,9 +33,8 @@ struct DebugOption {
         option.getter = [getter] { return Engine::Value(static_cast<Held>(getter())); };
         if (setter) option.setter = [setter](const Engine::Value& value) { setter(static_cast<T>(value.As<Held>())); };
         if constexpr (std::is_enum_v<T>) {
-            using Limits = std::numeric_limits<std::underlying_type_t<T>>;
             option.enumerators = Engine::kEnumerators<T>;
-            option.enumeratorRange = {Limits::min(), Limits::max()};
+            option.enumeratorRange = Engine::kEnumLimits<T>;
         }
         return option;
     }

@@ -256,10 +256,14 @@ AppendingFile Files::Begin(const path& file) const {
 
 void Files::Rename(const path& from, const path& to) const {
     Attempt(FileStep::Rename, to, [&] { return std::rename(from.c_str(), to.c_str()); });
-    const path folderPath = FolderOf(to);
-    const Descriptor folder(Attempt(FileStep::SyncFolder, to,
+    SyncFolderOf(to);
+}
+
+void Files::SyncFolderOf(const path& file) const {
+    const path folderPath = FolderOf(file);
+    const Descriptor folder(Attempt(FileStep::SyncFolder, file,
                                     [&] { return open(folderPath.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); }));
-    Attempt(FileStep::SyncFolder, to, [&] { return fsync(folder); });
+    Attempt(FileStep::SyncFolder, file, [&] { return fsync(folder); });
 }
 
 bool Files::Remove(const path& file) const {
@@ -299,10 +303,7 @@ path Files::MoveToCopy(const path& from, const path& file) const {
     for (int error = 0; (error = RenameIfFree(from, copy)) != 0; copy = CopyNamed(file, ++number)) {
         if (error != EEXIST) Fail(FileStep::Rename, file, error);
     }
-    const path folderPath = FolderOf(file);
-    const Descriptor folder(Attempt(FileStep::SyncFolder, file,
-                                    [&] { return open(folderPath.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); }));
-    Attempt(FileStep::SyncFolder, file, [&] { return fsync(folder); });
+    SyncFolderOf(file);
 
     // Only tidies up, so a failure is no matter.
     copies.push_back(number);

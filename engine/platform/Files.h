@@ -105,6 +105,8 @@ private:
     auto WithTemporary(const std::filesystem::path& file, int flags, Use use) const;
     /// Writes all of the bytes to a new file of its own, and flushes them to the disk.
     void Fill(int output, const std::filesystem::path& file, std::string_view bytes) const;
+    /// Flushes the folder of `file` to the disk, so that a rename in it lasts.
+    void SyncFolderOf(const std::filesystem::path& file) const;
     /// Moves `from` to the next free name of the copies of `file`, and removes the oldest beyond those kept.
     std::filesystem::path MoveToCopy(const std::filesystem::path& from, const std::filesystem::path& file) const;
 

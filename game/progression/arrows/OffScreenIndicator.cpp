@@ -62,20 +62,20 @@ void OffScreenIndicator::OnLateUpdate() {
 }
 
 void OffScreenIndicator::PointAt(Target& target) const {
+    Engine::Vec3 position = GetScreenPosition(*_mainCamera, target.Owner().Position() + kBodyOffset);
     const Engine::Ref<Indicator> arrow = GetIndicator(target.indicator);
     if (!arrow) return;
-    Engine::Vec3 position = GetScreenPosition(*_mainCamera, target.Owner().Position() + kBodyOffset);
-    // While the layer is scaled to nothing, no place on the screen has a place within it.
-    const bool shown = !IsTargetVisible(position) && Owner().LocalScale().x != 0;
-    arrow->Activate(shown);
-    if (!shown) return;
+    if (IsTargetVisible(position)) return arrow->Activate(false);
 
+    // While the layer is scaled to nothing, the arrow is placed all the same and drawn at no size: in the frame that
+    // shows the layer again, it is placed anew before it is drawn.
     const Engine::Vec3 centre{Engine::Slot<Engine::Screen>().Size() / 2.0F, 0};
     float angle = 0;
     GetArrowIndicatorPositionAndAngle(position, angle, centre, centre * _screenBoundOffset);
     arrow->Owner().SetRotation(Engine::AngleAxis(glm::degrees(angle), Engine::kForward));
+    arrow->Activate(true);
     arrow->SetImageColor(target.TargetColor());
-    if (target.TargetSprite()) arrow->SetImageSprite(target.TargetSprite());
+    arrow->SetImageSprite(target.TargetSprite());
     arrow->SetTextRotation(Engine::kNoRotation);
     arrow->Owner().SetPosition(position);
 }

@@ -7,7 +7,8 @@
 namespace Game {
 
 void Target::Describe(Engine::Fields<Target>& fields) {
-    fields.Add("targetSprite", &Target::_targetSprite);
+    // Its arrow shows this sprite, whatever the arrow's template gives.
+    fields.Add("targetSprite", &Target::_targetSprite).Required();
     fields.Add("targetColor", &Target::_targetColor);
     fields.Add("needDistanceText", &Target::_needDistanceText);
 }

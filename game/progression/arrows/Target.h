@@ -16,7 +16,6 @@ public:
     static void Describe(Engine::Fields<Target>& fields);
 
     const Engine::Color& TargetColor() const { return _targetColor; }
-    /// Without one, the arrow keeps the sprite that it has.
     Engine::Ref<Engine::Sprite> TargetSprite() const { return _targetSprite; }
     bool NeedDistanceText() const { return _needDistanceText; }
 

@@ -2,6 +2,7 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/platform/Screen.h"
+#include "engine/ui/graphics/Image.h"
 #include "game/level/gun/BaseWeapon.h"
 #include "game/progression/arrows/Indicator.h"
 #include "game/progression/arrows/Target.h"
@@ -171,6 +172,35 @@ TEST(Arrows, EachTargetKeepsItsOwnAndTheyFollowTheScreensSize) {
     zombies[1]->health = 0;
     fight.Step();
     EXPECT_FALSE(freed->Active() || freed->isBound || arrowOf(1));
+}
+
+TEST(Arrows, WearTheirTargetsSpriteAndColourAndHideWithTheLayerStillBound) {
+    Fight fight(EmptyRange());
+    fight.TapToPlay();
+    const auto marked = fight.world.Spawn(R"({"position": [-10, 0, 3],
+        "components": {"Target": {"targetSprite": "player/Marker.svg", "targetColor": "#20ff40"}}})");
+    fight.Step();
+    const auto target = marked->GetComponent<Target>();
+    const auto arrow = target->indicator;
+    ASSERT_TRUE(arrow && arrow->Active());
+    const auto fill = arrow->Owner().Find("Fill")->GetComponent<Engine::Image>();
+    EXPECT_EQ(fill->GetSprite(), target->TargetSprite());
+    EXPECT_EQ(fill->GetColor(), target->TargetColor());
+    const Vec3 placed = arrow->Owner().Position();
+
+    // The layer hides them by its scale alone: each stays active and bound, and is drawn at no size.
+    auto& status = Fight::Channel<Channels::BoolEventChannelSO>("Level#IndicatorStatus");
+    status.Raise(false);
+    fight.Step(2);
+    EXPECT_TRUE(arrow->Active() && arrow->isBound);
+    EXPECT_EQ(target->indicator, arrow);
+    EXPECT_EQ(arrow->Owner().WorldPose().scale.x, 0);
+
+    // Shown again, it is back in its place before the frame is drawn.
+    status.Raise(true);
+    fight.Step();
+    EXPECT_TRUE(arrow->Active());
+    EXPECT_LT(glm::distance(arrow->Owner().Position(), placed), 0.5F);
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 #include "engine/assets/Fields.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/View.h"
 #include "game/progression/arrows/ArrowObjectPool.h"
 #include "game/progression/arrows/Indicator.h"
 #include "game/progression/arrows/Target.h"
@@ -57,15 +59,27 @@ void OffScreenIndicator::OnCreate() {
     _tracking = TargetStateChanged().Connect({this, &OffScreenIndicator::HandleTargetStateChanged});
 }
 
-void OffScreenIndicator::OnLateUpdate() {
-    for (const auto& target : _targets) PointAt(*target);
+bool OffScreenIndicator::IsBodyInView(const Engine::View& view, Engine::SceneObject& body) {
+    bool seen = false;
+    body.Visit([&](const Engine::SceneObject& part) {
+        const auto mesh = part.GetComponent<Engine::MeshRenderer>();
+        seen = seen || (mesh && mesh->IsActiveAndEnabled() && view.Sees(mesh->WorldBounds()));
+    });
+    return seen;
 }
 
-void OffScreenIndicator::PointAt(Target& target) const {
+void OffScreenIndicator::OnLateUpdate() {
+    const Engine::View view = _mainCamera->CurrentView();
+    for (const auto& target : _targets) PointAt(*target, view);
+}
+
+void OffScreenIndicator::PointAt(Target& target, const Engine::View& view) const {
     Engine::Vec3 position = GetScreenPosition(*_mainCamera, target.Owner().Position() + kBodyOffset);
     const Engine::Ref<Indicator> arrow = GetIndicator(target.indicator);
     if (!arrow) return;
-    if (IsTargetVisible(position)) return arrow->Activate(false);
+    // Close by, the middle of a body can be beyond the edge while the rest of it fills that side of the screen: an
+    // arrow there would point at what is already in sight, over its face.
+    if (IsTargetVisible(position) || IsBodyInView(view, target.Owner())) return arrow->Activate(false);
 
     // While the layer is scaled to nothing, the arrow is placed all the same and drawn at no size: in the frame that
     // shows the layer again, it is placed anew before it is drawn.

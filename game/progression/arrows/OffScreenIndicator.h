@@ -7,7 +7,8 @@
 
 namespace Engine {
 class Camera;
-}
+struct View;
+}  // namespace Engine
 
 namespace Game {
 
@@ -25,6 +26,8 @@ public:
     /// In pixels, with z the depth in front of the camera.
     static Engine::Vec3 GetScreenPosition(const Engine::Camera& camera, const Engine::Vec3& worldPosition);
     static bool IsTargetVisible(const Engine::Vec3& screenPosition);
+    /// Whether the camera sees any of what is drawn of the object and all below it.
+    static bool IsBodyInView(const Engine::View& view, Engine::SceneObject& body);
     /// Moves the position onto the rectangle of those half sizes, and gives its direction from the centre in radians.
     static void GetArrowIndicatorPositionAndAngle(Engine::Vec3& screenPosition, float& angle,
                                                   const Engine::Vec3& screenCentre, const Engine::Vec3& screenBounds);
@@ -38,7 +41,7 @@ private:
     void OnIndicatorStatus(bool status) const;
     /// Binds one if there is none. Empty when the pool has run out.
     static Engine::Ref<Indicator> GetIndicator(Engine::Ref<Indicator>& indicator);
-    void PointAt(Target& target) const;
+    void PointAt(Target& target, const Engine::View& view) const;
 
     /// The rectangle's size, as a share of the screen's.
     float _screenBoundOffset = 0.55F;

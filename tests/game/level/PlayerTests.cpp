@@ -2,6 +2,7 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/platform/Screen.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/graphics/Image.h"
 #include "game/level/gun/BaseWeapon.h"
 #include "game/progression/arrows/Indicator.h"
@@ -201,6 +202,23 @@ TEST(Arrows, WearTheirTargetsSpriteAndColourAndHideWithTheLayerStillBound) {
     fight.Step();
     EXPECT_TRUE(arrow->Active());
     EXPECT_LT(glm::distance(arrow->Owner().Position(), placed), 0.5F);
+}
+
+TEST(Arrows, StayHiddenWhileAnyOfTheBodyIsInView) {
+    // Near and to the left, as when one attacks from the side: the middle of its body is beyond the screen's edge,
+    // its shoulder and arm are on it. Further round, none of it is.
+    Fight fight(LevelJson(SpawnJson("[-0.75, 0, 1.5]") + "," + SpawnJson("[-1.3, 0, 1.2]")));
+    fight.TapToPlay();
+    fight.Step();
+    const auto zombies = fight.LiveZombies();
+    ASSERT_EQ(zombies.size(), 2U);
+    const auto camera = Engine::Camera::Main();
+    const auto middle = [&](int index) {
+        return camera->WorldToScreenPoint(zombies.at(index)->Owner().Position() + Vec3(0, 1, 0));
+    };
+    ASSERT_LT(middle(0).x, 0);
+    EXPECT_FALSE(zombies[0]->GetComponent<Target>()->indicator->Active());
+    EXPECT_TRUE(zombies[1]->GetComponent<Target>()->indicator->Active());
 }
 
 }  // namespace

@@ -128,6 +128,7 @@ void Renderer::DrawWorld(const Camera& camera, const Drawing& drawing) {
 
 void Renderer::DrawBlended(DrawList::Layer& layer, const View& view, const Atmosphere& atmosphere) {
     SetMode(Mode::BlendedSolid);
+    _meshes.DrawFading(layer.fading, view.eye);
     _meshes.DrawBlended(layer.blended, view.eye);
     SetMode(Mode::BlendedFlat);
     _quads.Draw(layer.quads, view, atmosphere);

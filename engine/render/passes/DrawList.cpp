@@ -64,12 +64,19 @@ void AddParticle(DrawList::Layer& layer, const Particle& particle, const Pose& o
 }  // namespace
 
 void DrawList::Layer::Add(const MeshItem& item) {
-    if (item.surface.dissolve < 1) (item.surface.blend == Blend::Opaque ? opaque : blended).push_back(item);
+    const float dissolve = item.surface.dissolve;
+    if (dissolve >= 1) return;
+    if (item.surface.blend != Blend::Opaque) {
+        blended.push_back(item);
+    } else {
+        (dissolve > 0 ? fading : opaque).push_back(item);
+    }
 }
 
 void DrawList::Gather(const View& view, const Atmosphere& atmosphere) {
     for (Layer* layer : {&world, &front}) {
         layer->opaque.clear();
+        layer->fading.clear();
         layer->blended.clear();
         layer->quads.clear();
     }

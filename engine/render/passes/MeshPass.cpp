@@ -32,12 +32,13 @@ bool CanBeInstanced(const MeshItem& item) {
 MeshPass::MeshPass()
     : _plain(MakeProgram("")),
       _instanced(MakeProgram("#define INSTANCED")),
-      _dissolving(MakeProgram("#define DISSOLVING")) {}
+      _dissolving(MakeProgram("#define DISSOLVING")),
+      _depthOnly(MeshShaders::kDepthVertex, MeshShaders::kDepthFragment, Atmosphere::kShaderPrelude) {}
 
 void MeshPass::Prepare(const View& view, const Atmosphere& atmosphere, const ShadowMap& shadows) {
     const Lighting& lighting = atmosphere.lighting;
     const float shadeHeight = std::max(lighting.groundShadeHeight, kLeastShadeHeight);
-    for (const Gl::Program* program : {&_plain, &_instanced, &_dissolving}) {
+    for (const Gl::Program* program : {&_plain, &_instanced, &_dissolving, &_depthOnly}) {
         atmosphere.Apply(*program, view);
         shadows.Apply(*program);
         program->Set("sunDirection", lighting.SunDirection());
@@ -76,14 +77,35 @@ void MeshPass::DrawOpaque(std::span<MeshItem> items) {
         }
     }
 
-    for (const MeshItem& item : special) {
-        if (item.surface.dissolve <= 0) _batch.Add(item);
-    }
+    for (const MeshItem& item : special) _batch.Add(item);
     DrawJoined(_plain);
-    for (const MeshItem& item : special) {
-        if (item.surface.dissolve > 0) _batch.Add(item);
+}
+
+void MeshPass::DrawFading(std::span<MeshItem> items, const Vec3& eye) {
+    // The meshes of one body fade together, by the same amount. Bodies that die together are drawn as one.
+    const auto amount = [](const MeshItem& item) { return item.surface.dissolve; };
+    std::ranges::sort(items, {}, amount);
+    _repeats.clear();
+    for (auto first = items.begin(); first != items.end(); first = _repeats.back().end()) {
+        _repeats.emplace_back(first, std::ranges::upper_bound(first, items.end(), amount(*first), {}, amount));
     }
-    DrawJoined(_dissolving);
+    const auto distance = [&](const MeshItem& item) { return glm::distance(item.pose.position, eye); };
+    std::ranges::sort(_repeats, std::greater(),
+                      [&](std::span<MeshItem> body) { return distance(std::ranges::min(body, {}, distance)); });
+    for (const std::span<MeshItem> body : _repeats) {
+        for (const MeshItem& item : body) _batch.Add(item);
+        _batch.Upload(_stream, GL_STREAM_DRAW);
+        // Its nearest faces first, and then only those, so that it does not show its own far side as it thins.
+        glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+        glDepthMask(GL_TRUE);
+        _depthOnly.Use();
+        _stream.DrawIndexed(0, _batch.indices.size());
+        glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+        glDepthMask(GL_FALSE);
+        _dissolving.Use();
+        _stream.DrawIndexed(0, _batch.indices.size());
+        _batch.Clear();
+    }
 }
 
 void MeshPass::DrawBlended(std::span<MeshItem> items, const Vec3& eye) {

@@ -22,6 +22,8 @@ public:
     void DrawStill(StillBatch& scenery, const View& view, const Atmosphere& atmosphere) const;
     // Each reorders the items.
     void DrawOpaque(std::span<MeshItem> items);
+    /// Dissolving bodies, far to near, blended over what is drawn; each leaves its depth behind.
+    void DrawFading(std::span<MeshItem> items, const Vec3& eye);
     void DrawBlended(std::span<MeshItem> items, const Vec3& eye);
 
 private:
@@ -38,8 +40,8 @@ private:
 
     Gl::Program _plain;
     Gl::Program _instanced;
-    /// Apart, since a shader that may discard is slower for every pixel.
     Gl::Program _dissolving;
+    Gl::Program _depthOnly;
     MeshBatch _batch;
     Gl::VertexArray _stream = MeshBatch::MakeArray();
     /// A mesh lives as long as the runtime, so its address stays its own.

@@ -6,6 +6,24 @@
 // near the ground, and fog. INSTANCED or DISSOLVING may be defined.
 namespace Engine::MeshShaders {
 
+// A body that fades is drawn twice, first into depth alone: both passes must put each corner at the same depth.
+inline constexpr std::string_view kDepthVertex = R"(
+layout(location = 0) in vec3 position;
+invariant gl_Position;
+
+void main() {
+    gl_Position = viewProjection * vec4(position, 1.0);
+}
+)";
+
+inline constexpr std::string_view kDepthFragment = R"(
+out vec4 pixel;
+
+void main() {
+    pixel = vec4(0.0);
+}
+)";
+
 inline constexpr std::string_view kVertex = R"(
 layout(location = 0) in vec3 position;
 layout(location = 1) in vec3 normal;
@@ -36,6 +54,7 @@ out vec3 sunlit;
 out vec3 fromEye;
 out vec3 shadowPoint;
 flat out vec3 shadeFogDissolve;
+invariant gl_Position;
 
 void main() {
 #ifdef INSTANCED
@@ -78,16 +97,6 @@ out vec4 pixel;
 #ifdef DISSOLVING
 // What a body withers to before it goes.
 const vec3 kAsh = vec3(0.15, 0.12, 0.19);
-
-// From 0 to 1, a different step for each pixel of an 8 by 8 tile, and the same in every frame. A body that drops the
-// pixels under its amount thins out evenly, as one, wherever it lies and however it moves.
-float Threshold(vec2 pixel) {
-    ivec2 p = ivec2(pixel) & 7;
-    int xy = p.x ^ p.y;
-    int step = ((xy & 1) << 5) | ((p.x & 1) << 4) | ((xy & 2) << 2) | ((p.x & 2) << 1) | ((xy & 4) >> 1) |
-               ((p.x & 4) >> 2);
-    return (float(step) + 0.5) / 64.0;
-}
 #endif
 
 // How much of the sun reaches the point. Four filtered taps on a turned square soften the map's stair steps, which
@@ -105,16 +114,16 @@ void main() {
     float nearGround = clamp(fromEye.y * groundRamp.x + groundRamp.y, 0.0, 1.0);
     color *= 1.0 - shadeFogDissolve.x * nearGround * nearGround;
 #ifdef DISSOLVING
-    // The first quarter darkens the whole body; the rest thins it out.
+    // The first quarter darkens the whole body; the rest thins it out, evenly, as one.
     float amount = shadeFogDissolve.z;
-    if (amount > 0.0) {
-        if (Threshold(gl_FragCoord.xy) < (amount - 0.25) / 0.75) discard;
-        color = mix(color, kAsh, 0.8 * smoothstep(0.0, 0.4, amount));
-    }
+    color = mix(color, kAsh, 0.8 * smoothstep(0.0, 0.4, amount));
+    float left = 1.0 - clamp((amount - 0.25) / 0.75, 0.0, 1.0);
+#else
+    float left = 1.0;
 #endif
     float range = length(fromEye);
     color = mix(color, SkyColor(fromEye.y / range) * shaded.a, FogAmount(range) * shadeFogDissolve.y);
-    pixel = vec4(color, shaded.a);
+    pixel = vec4(color, shaded.a) * left;
 }
 )";
 

@@ -112,39 +112,65 @@ TEST_F(DrawingTest, ARenderersOwnMaterialDissolvesItAloneAndAsOne) {
         {"position": [0, 1, 5], "components": {"MeshRenderer": {"mesh": {"box": 1, "color": "#00ff00", "glow": 1}, "material": "Ash"}}}
     ]})")
                                ->GetComponentsInChildren<MeshRenderer>();
-    // The pixels of the red box that are still drawn: the wall behind is blue, and the other box green.
-    struct Left {
-        int count = 0;
-        int bright = 0;
-        Area area{Vec2(INFINITY), Vec2(-INFINITY)};
-    };
-    const auto left = [this] {
+    // Where the red box is whole, less its smoothed edge: the wall behind is blue, and the other box green.
+    Area area{Vec2(INFINITY), Vec2(-INFINITY)};
+    const Picture whole = drawing.Capture();
+    for (int y = 0; y < whole.Size().height; ++y) {
+        for (int x = 0; x < whole.Size().width; ++x) {
+            if (whole.At(x, y).r > 0.9F) area = {glm::min(area.min, Vec2(x, y)), glm::max(area.max, Vec2(x, y))};
+        }
+    }
+    ASSERT_GT(area.max.x - area.min.x, 10);
+    const auto inside = [&] {
         const Picture picture = drawing.Capture();
-        Left found;
-        for (int y = 0; y < picture.Size().height; ++y) {
-            for (int x = 0; x < picture.Size().width; ++x) {
-                const Color seen = picture.At(x, y);
-                if (seen.b > 0.9F || seen.g > 0.1F) continue;
-                ++found.count;
-                found.bright += seen.r > 0.5F ? 1 : 0;
-                found.area = {glm::min(found.area.min, Vec2(x, y)), glm::max(found.area.max, Vec2(x, y))};
+        std::vector<Color> seen;
+        for (int y = static_cast<int>(area.min.y) + 1; y < static_cast<int>(area.max.y); ++y) {
+            for (int x = static_cast<int>(area.min.x) + 1; x < static_cast<int>(area.max.x); ++x) {
+                seen.push_back(picture.At(x, y));
             }
         }
-        return found;
+        return seen;
     };
-    const Left whole = left();
     const int green = Count(kGreen);
     const Ref<Material> own = renderers[0]->OwnMaterial();
-    own->SetFloat("_DissolveAmount", 0.5);
-    const Left half = left();
-    EXPECT_NEAR(half.count, whole.count * 2 / 3, whole.count / 10);
-    EXPECT_EQ(half.bright, 0) << "it darkens rather than glows";
-    EXPECT_EQ(half.area, whole.area) << "it thins out all over, rather than breaking into pieces";
-    own->SetFloat("_DissolveAmount", 1);
-    EXPECT_EQ(left().count, 0);
+
+    // The first quarter darkens it, still whole; then it thins out evenly, with no pattern: half of it is left at
+    // 0.625.
+    const struct {
+        float amount;
+        Color looks;
+    } kSteps[] = {{0.25F, {0.55F, 0.06F, 0.1F}}, {0.625F, {0.16F, 0.05F, 0.58F}}, {1, {0, 0, 1}}};
+    for (const auto& [amount, looks] : kSteps) {
+        own->SetFloat("_DissolveAmount", amount);
+        const std::vector<Color> seen = inside();
+        EXPECT_THAT(seen, testing::Each(Looks(looks))) << amount;
+    }
     EXPECT_EQ(Count(kGreen), green);
     EXPECT_EQ(own->GetFloat("_DissolveAmount"), 1);
     EXPECT_THROW(own->SetFloat("color", 1), std::out_of_range);
+}
+
+TEST_F(DrawingTest, AFadingBodyHidesItsOwnFarSideButShowsWhatFadesBehindIt) {
+    Add({0, 2, 9}, R"({"box": [20, 20, 0.1], "color": "#0000ff", "glow": 1})");
+    const auto front = AddRedBox({0, 2, 4});
+    // Within the red box's outline, and of the same body.
+    const auto within = Add({0, 2, 5}, R"({"box": 0.5, "color": "#00ff00", "glow": 1})");
+    const auto behind = Add({0, 2, 7}, R"({"box": 3, "color": "#ffff00", "glow": 1})");
+    const auto fade = [](const Ref<MeshRenderer>& renderer, float amount) {
+        renderer->OwnMaterial()->dissolve = amount;
+    };
+    fade(front, 0.625F);
+    fade(behind, 1);
+    fade(within, 1);
+    const Color alone = Seen({0, 2, 4});
+    EXPECT_THAT(alone, Looks(Color{0.16F, 0.05F, 0.58F}));
+    fade(within, 0.625F);
+    EXPECT_THAT(Seen({0, 2, 4}), Looks(alone)) << "the body's far side stays hidden as it thins";
+
+    fade(behind, 0.4F);
+    const Color over = Seen({0, 2, 4});
+    EXPECT_GT(over.g, alone.g + 0.05F) << "a body that fades behind it is drawn first";
+    EXPECT_LT(over.b, alone.b - 0.05F);
 }
 
 TEST_F(DrawingTest, WhatIsInFrontShowsThroughAWall) {

@@ -5,7 +5,9 @@
 #include "engine/animation/Animator.h"
 #include "engine/navigation/NavMeshAgent.h"
 #include "engine/physics/Rigidbody.h"
-#include "engine/ui/text/Text.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Interface.h"
+#include "engine/ui/text/WorldText.h"
 #include "game/level/feedback/DynamicCrosshair.h"
 #include "game/level/zombies/BrokenHelmet.h"
 #include "game/level/zombies/HealthScaling.h"
@@ -69,6 +71,21 @@ TEST(Limbs, AHitShowsItsNumberAndTheHitMarkerAndAKillTheKillMarker) {
     zombie->health = 1;
     ASSERT_TRUE(aimUntil([&] { return !zombie->isAlive; }));
     EXPECT_TRUE(shown("Kill Marker"));
+}
+
+TEST(Limbs, InQuickFireEachNewNumberIsDrawnOverThoseStillRisingAndOverTheMarkers) {
+    Fight fight(LevelJson(SpawnJson("[0, 0, 6]")));
+    const auto zombie = fight.LiveZombies().at(0);
+    const auto& drawn = Engine::Slot<Engine::Interface>().WorldTexts();
+    // More hits than the pool holds within a number's rise, so that numbers still rising are taken again.
+    for (int damage = 1; damage <= 40; ++damage) {
+        zombie->HitText(damage, Fight::ChestOf(*zombie), Engine::kWhite);
+        ASSERT_FALSE(drawn.empty());
+        EXPECT_EQ(drawn.back()->GetText(), std::to_string(damage)) << "the last drawn is on top";
+        if (damage % 5 == 0) fight.Step();
+    }
+    // The texts in the world are drawn over the canvases of a negative order.
+    EXPECT_LT(fight.game->DynamicCrosshair()->Owner().GetComponentInParent<Engine::Canvas>()->SortOrder(), 0);
 }
 
 TEST(Limbs, HealthGrowsEveryTenLevels) {

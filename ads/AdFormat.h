@@ -26,16 +26,16 @@ struct AdFormat {
     // Full-screen formats only.
     Setting<bool> autoLoadAfterClose = nullptr;
     /// Written before the load that follows a close.
-    std::string_view loadAfterCloseLine;
+    std::string_view loadAfterCloseLine{};
     bool hidesBanner = false;
 
     // Capped formats only.
     Setting<int> firstShowCap = nullptr;
     Setting<int> showCap = nullptr;
     /// In the module's store.
-    std::string_view nextShowTimeKey;
+    std::string_view nextShowTimeKey{};
     /// {0} is the seconds that the cap has still to run.
-    std::string_view capRefusal;
+    std::string_view capRefusal{};
 };
 
 namespace AdFormats {

@@ -24,8 +24,8 @@ void WhenAttributionStarted(Engine::Callback<void(const std::string&)> callback)
     adjust.WhenInitialized([&adjust, callback] { callback(adjust.AdjustID()); });
 }
 
-UpperFloors::LevelAnalytics LevelAnalytics() {
-    using Extras = UpperFloors::LevelAnalytics::Parameters;
+LevelAnalytics ToAnalytics() {
+    using Extras = LevelAnalytics::Parameters;
     return {
         .sendLevelEvent =
             [](std::uint64_t level, std::string_view eventType) {
@@ -53,19 +53,21 @@ UpperFloors::LevelAnalytics LevelAnalytics() {
 }  // namespace
 
 void ConnectUpperFloors() {
-    UpperFloors& upper = UpperFloors::Instance();
-    upper.chainModules = ChainModules{
-        .forcedUpdate = ChainModule::Of<GatewickModule::Gatewick>(),
-        .privacyPolicy = ChainModule::Of<PrivacyPolicyPopup::PrivacyPolicy>(),
-        .inventory = ChainModule::Of<CofferlyModule::Cofferly>(),
-        .rating = ChainModule::Of<VerdaneModule::Verdane>(),
-        .notifications = ChainModule::Of<NudgeonModule::Nudgeon>(),
-        .analytics = ChainModule::Of<Ossoway>(),
-        .advertising = ChainModule::Of<LumoraModule::Lumora>(),
-    };
-    upper.whenAttributionStarted = &WhenAttributionStarted;
-    upper.startLocalization = [] { Localization::Polyglen::Instance()->Initialize(); };
-    upper.levelAnalytics = LevelAnalytics();
+    UpperFloors::Instance().Connect({
+        .chainModules =
+            {
+                .forcedUpdate = ChainModule::Of<GatewickModule::Gatewick>(),
+                .privacyPolicy = ChainModule::Of<PrivacyPolicyPopup::PrivacyPolicy>(),
+                .inventory = ChainModule::Of<CofferlyModule::Cofferly>(),
+                .rating = ChainModule::Of<VerdaneModule::Verdane>(),
+                .notifications = ChainModule::Of<NudgeonModule::Nudgeon>(),
+                .analytics = ChainModule::Of<Ossoway>(),
+                .advertising = ChainModule::Of<LumoraModule::Lumora>(),
+            },
+        .whenAttributionStarted = &WhenAttributionStarted,
+        .startLocalization = [] { Localization::Polyglen::Instance()->Initialize(); },
+        .levelAnalytics = ToAnalytics(),
+    });
 }
 
 }  // namespace App

@@ -6,7 +6,7 @@ set(CMAKE_EXPORT_COMPILE_COMMANDS ON)
 set(GRIMVALE_SANITIZERS "" CACHE STRING "Sanitizers to build with, as -fsanitize takes them")
 option(GRIMVALE_FUZZ "Also build the fuzzer (with clang, and fuzzer-no-link among the sanitizers)" OFF)
 
-add_compile_options(-Wall -Wextra -Wpedantic -Werror -Wno-missing-field-initializers)
+add_compile_options(-Wall -Wextra -Wpedantic -Werror)
 # GCC 12 sees overlaps and overruns in std::string's own code that are not there.
 add_compile_options("$<$<CXX_COMPILER_ID:GNU>:-Wno-restrict;-Wno-array-bounds;-Wno-stringop-overflow>")
 add_compile_definitions(GLM_FORCE_CTOR_INIT)

@@ -27,16 +27,17 @@ public:
     /// Debug lines; an empty one is not written.
     struct Lines {
         std::string blocked;
-        std::string deferred;
+        std::string deferred{};
         std::string unblocked;
-        std::string resumed;
+        std::string resumed{};
     };
 
     void BlockLoad() final;
     void UnblockLoad() final;
 
 protected:
-    explicit LoadBlock(Lines lines = {}) : _lines(std::move(lines)) {}
+    LoadBlock() = default;
+    explicit LoadBlock(Lines lines) : _lines(std::move(lines)) {}
 
     /// True while blocked, and the load is then remembered.
     bool DeferLoad();

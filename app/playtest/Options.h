@@ -13,9 +13,9 @@ struct Options {
     int levels = 1;
     /// Seconds of game clock spent on random touches, focus losses and network changes before playing.
     double monkeySeconds = 0;
-    std::filesystem::path dataFolder;
+    std::filesystem::path dataFolder{};
     /// Keeps the day of the last run, and the next run plays the day after; empty for the first day every time.
-    std::filesystem::path dayFile;
+    std::filesystem::path dayFile{};
     std::filesystem::path assetsFolder;
     std::uint64_t seed = 1;
     /// Without a network from the start to the end.
@@ -26,7 +26,7 @@ struct Options {
     int mostDeaths = 0;
     Engine::PixelSize size = Engine::Screen::kDefaultSize;
     /// Where to write a picture of each screen and stage; empty for no drawing at all.
-    std::filesystem::path shotsFolder;
+    std::filesystem::path shotsFolder{};
 };
 
 }  // namespace App::Playtest

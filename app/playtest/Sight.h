@@ -22,7 +22,7 @@ struct SeenButton {
     /// The name of the canvas that holds it.
     std::string screen;
     /// Where a finger reaches it; only for one that is shown, uncovered and interactable.
-    std::optional<Engine::Vec2> point;
+    std::optional<Engine::Vec2> point{};
 };
 
 /// What the interface offers a finger, read afresh each frame.

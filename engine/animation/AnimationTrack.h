@@ -32,7 +32,7 @@ struct AnimationTrack {
     std::string object;
     /// "position", "rotation", "scale", "active" or "Component.field".
     std::string property;
-    std::array<std::optional<AnimationAxis>, 4> axes;
+    std::array<std::optional<AnimationAxis>, 4> axes{};
     /// A figure may lack the object.
     bool optional = false;
 };

@@ -14,7 +14,7 @@ struct Note {
     /// Multiplies the layer's pitch: a named note's frequency, else 1.
     float pitch = 1;
     /// How long a named note is held. A hit has no such time and rings for as long as its layer says.
-    std::optional<float> held;
+    std::optional<float> held{};
     float gain = 1;
 };
 

@@ -72,7 +72,7 @@ private:
 /// An instance of a named stored type.
 struct ValueRecord {
     std::string typeName;
-    ValueMap members;
+    ValueMap members{};
 
     bool operator==(const ValueRecord&) const = default;
 };

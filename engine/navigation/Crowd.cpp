@@ -174,11 +174,13 @@ void Crowd::Plan(NavMeshAgent& agent) {
 
 void Crowd::Steer(NavMeshAgent& agent) {
     dtCrowdAgent& walker = Walker(agent);
-    walker.params = {.radius = agent.radius,
-                     .height = agent.height,
-                     .maxAcceleration = agent.acceleration,
-                     .collisionQueryRange = agent.radius * kNeighbourRadii,
-                     .pathOptimizationRange = agent.radius * kShortcutRadii};
+    // The speed and the flags follow, once the agent's way is known; the rest is Detour's plain zero.
+    walker.params = {};
+    walker.params.radius = agent.radius;
+    walker.params.height = agent.height;
+    walker.params.maxAcceleration = agent.acceleration;
+    walker.params.collisionQueryRange = agent.radius * kNeighbourRadii;
+    walker.params.pathOptimizationRange = agent.radius * kShortcutRadii;
 
     const float remaining = RemainingDistance(agent);
     const float toGo = remaining - std::max(agent.stoppingDistance - kStoppingMargin, 0.0F);

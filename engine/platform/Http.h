@@ -26,9 +26,9 @@ struct HttpResponse {
     Result result = Result::Success;
     /// 0 when no answer came.
     int status = 0;
-    std::string body;
+    std::string body{};
     /// Why it did not succeed.
-    std::string error;
+    std::string error{};
 };
 
 struct HttpOptions {

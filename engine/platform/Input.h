@@ -21,7 +21,7 @@ struct Touch {
     TouchPhase phase = TouchPhase::Began;
     Vec2 position;
     /// Since the last frame.
-    Vec2 delta;
+    Vec2 delta{};
 };
 
 // clang-format off
@@ -84,10 +84,12 @@ private:
     static constexpr std::size_t Index(Key key) { return static_cast<std::size_t>(key); }
 
     struct State {
-        std::bitset<kKeyCount> held, pressed, typed;
-        std::string text;
+        std::bitset<kKeyCount> held{};
+        std::bitset<kKeyCount> pressed{};
+        std::bitset<kKeyCount> typed{};
+        std::string text{};
         Vec2 pointer;
-        Vec2 motion;
+        Vec2 motion{};
         float wheel = 0;
     };
 

@@ -11,7 +11,7 @@ namespace Engine {
 
 struct PlatformOptions {
     /// Made when the first file is written.
-    std::filesystem::path dataFolder;
+    std::filesystem::path dataFolder{};
     std::filesystem::path assetsFolder;
     std::uint64_t seed = 1;
     /// The link that the application was started by, if any.

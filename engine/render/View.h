@@ -20,9 +20,9 @@ struct View {
     Vec3 forward = kForward;
     Vec2 tangents{1};
     /// From the world to clip space.
-    Mat4 viewProjection;
+    Mat4 viewProjection{};
     /// Facing inwards.
-    std::array<Vec4, 6> planes;
+    std::array<Vec4, 6> planes{};
 };
 
 }  // namespace Engine

@@ -15,8 +15,8 @@ using Corners = std::array<Vec2, 4>;
 /// What a widget has from its own object and those above it.
 struct Look {
     /// From its object's space to the screen.
-    Placement placement;
-    Color tint;
+    Placement placement{};
+    Color tint{};
     /// From 0 for full colour to 1 for none.
     float grey = 0;
     /// In pixels.

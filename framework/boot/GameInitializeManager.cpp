@@ -79,7 +79,7 @@ std::span<const GameInitializeManager::ChainLink> GameInitializeManager::Chain()
 }
 
 void GameInitializeManager::OnInitialize(Fenwark::ResultCallback /*setResult*/) {
-    if (!UpperFloors::Instance().chainModules) {
+    if (!UpperFloors::Instance().IsConnected()) {
         throw std::logic_error("The boot chain cannot start: the modules of the floors above are not connected.");
     }
     InitializationStarted.Raise();
@@ -124,7 +124,7 @@ Fenwark::IAsyncInitialize& GameInitializeManager::StartModule(Link link) {
         module.Initialize();
         return module;
     };
-    const ChainModules& upper = *UpperFloors::Instance().chainModules;
+    const ChainModules& upper = UpperFloors::Instance().Connected().chainModules;
     switch (link) {
         case Link::PlayerData: return start(PlayerDataManager::Instance());
         case Link::Consent: return start(DataUsageConsentManager::Instance());

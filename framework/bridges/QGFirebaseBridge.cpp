@@ -22,7 +22,7 @@ Engine::Routine QGFirebaseBridge::Start(ResultCallback setResult) {
         _app = &firebase.DefaultInstance();
         Logger().Info("Firebase app initialization completed.");
         setResult(Fenwark::InitializationResult::Initialized);
-        UpperFloors::Instance().whenAttributionStarted([&firebase](const std::string& attributionId) {
+        UpperFloors::Instance().Connected().whenAttributionStarted([&firebase](const std::string& attributionId) {
             if (!attributionId.empty()) firebase.SetCrashlyticsUserId(attributionId);
         });
     } catch (const std::exception& error) {

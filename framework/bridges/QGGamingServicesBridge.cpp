@@ -21,7 +21,7 @@ Engine::Routine QGGamingServicesBridge::Start(ResultCallback setResult) {
         }
         Logger().Info("Gaming services initialization completed.");
         setResult(Fenwark::InitializationResult::Initialized);
-        UpperFloors::Instance().whenAttributionStarted([&services](const std::string& attributionId) {
+        UpperFloors::Instance().Connected().whenAttributionStarted([&services](const std::string& attributionId) {
             if (!attributionId.empty()) services.SetExternalUserId(attributionId);
         });
     } catch (const std::exception& error) {

@@ -54,7 +54,7 @@ void DataUsageConsentManager::SetUserConsent(UserResponse response) {
 
 void DataUsageConsentManager::OnInitialize(Fenwark::ResultCallback setResult) {
     _setResult = setResult;
-    UpperFloors::Instance().startLocalization();
+    UpperFloors::Instance().Connected().startLocalization();
     TimeoutManager::CreateContext(kTimeoutContext, kTimeoutSeconds);
     _geolocation = Routines::Extensions::Start(CheckGeolocation());
 

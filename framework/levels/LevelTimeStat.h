@@ -19,8 +19,8 @@ struct LevelTimeStat {
     }
 
     std::optional<Engine::DateTime> StartTime;
-    std::optional<Engine::DateTime> EndTime;
-    std::vector<std::pair<Engine::DateTime, Engine::DateTime>> PauseIntervals;
+    std::optional<Engine::DateTime> EndTime{};
+    std::vector<std::pair<Engine::DateTime, Engine::DateTime>> PauseIntervals{};
 };
 
 }  // namespace QuorvaneGames::GameUtilities::inline Models

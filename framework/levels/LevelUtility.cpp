@@ -8,8 +8,8 @@
 namespace QuorvaneGames::GameUtilities::inline Utilities {
 namespace {
 
-const UpperFloors::LevelAnalytics& Analytics() {
-    return UpperFloors::Instance().levelAnalytics;
+const LevelAnalytics& Analytics() {
+    return UpperFloors::Instance().Connected().levelAnalytics;
 }
 
 std::string LevelName(std::uint64_t level) {

@@ -48,28 +48,28 @@ struct AdjustOptions {
 };
 
 struct AdjustAttribution {
-    std::string adid;
-    std::string network;
-    std::string adgroup;
-    std::string campaign;
-    std::string creative;
-    std::string clickLabel;
-    std::string trackerName;
-    std::string trackerToken;
-    std::string costType;
-    std::optional<double> costAmount;
-    std::string costCurrency;
-    std::string fbInstallReferrer;
+    std::string adid{};
+    std::string network{};
+    std::string adgroup{};
+    std::string campaign{};
+    std::string creative{};
+    std::string clickLabel{};
+    std::string trackerName{};
+    std::string trackerToken{};
+    std::string costType{};
+    std::optional<double> costAmount{};
+    std::string costCurrency{};
+    std::string fbInstallReferrer{};
 };
 
 /// How the tracking of one event ended. A text that the SDK does not have is empty.
 struct AdjustEventOutcome {
-    std::string message;
-    std::string timestamp;
+    std::string message{};
+    std::string timestamp{};
     std::string adid;
     std::string eventToken;
-    std::string callbackId;
-    std::string jsonResponse;
+    std::string callbackId{};
+    std::string jsonResponse{};
     bool willRetry = false;
 };
 
@@ -94,8 +94,8 @@ struct AdjustRevenue {
 
 struct AdjustEvent {
     std::string token;
-    std::vector<std::pair<std::string, std::string>> callbackParameters;
-    std::optional<AdjustRevenue> revenue;
+    std::vector<std::pair<std::string, std::string>> callbackParameters{};
+    std::optional<AdjustRevenue> revenue{};
 };
 
 struct AdjustAdRevenue {

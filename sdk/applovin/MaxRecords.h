@@ -28,10 +28,10 @@ struct MaxAdInfo {
     std::string adUnitId;
     /// The SDK's name for the format.
     std::string format;
-    std::string placement;
+    std::string placement{};
     std::string network;
     std::string networkPlacement;
-    std::string creativeId;
+    std::string creativeId{};
     /// What one impression earns, in US dollars.
     double revenue = 0;
     std::int64_t waterfallMilliseconds = 0;
@@ -70,11 +70,11 @@ struct MaxAdNotice {
     Kind kind = Kind::Loaded;
     std::string adUnitId;
     /// Empty after a failed load.
-    MaxAdInfo ad;
+    MaxAdInfo ad{};
     /// Of a failure.
     MaxErrorInfo error;
     /// Of `RewardReceived`.
-    MaxReward reward;
+    MaxReward reward{};
 };
 
 }  // namespace Sdk

@@ -41,8 +41,8 @@ struct LocalNotification {
     /// Local time.
     Engine::DateTime fireTime;
     std::optional<Engine::TimeSpan> repeatInterval;
-    std::string smallIcon;
-    std::string largeIcon;
+    std::string smallIcon{};
+    std::string largeIcon{};
     std::string intentData;
 };
 

@@ -17,9 +17,9 @@ struct NotificationSchedule {
 
     /// The player's answer, once asked.
     std::optional<PermissionStatus> permission;
-    std::vector<NotificationIntent> scheduled;
+    std::vector<NotificationIntent> scheduled{};
     /// The last delivery of each id.
-    std::vector<NotificationIntent> delivered;
+    std::vector<NotificationIntent> delivered{};
 };
 
 }  // namespace Sdk

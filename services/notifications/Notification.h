@@ -37,17 +37,17 @@ struct Notification {
 
     int Id = 0;
     std::string Title;
-    std::string Subtitle;
+    std::string Subtitle{};
     std::string Body;
     std::string SmallIcon;
     std::string LargeIcon;
     bool ShowInForeground = false;
     /// Local time.
     Engine::DateTime DeliveryDate;
-    std::optional<Engine::TimeSpan> RepeatInterval;
+    std::optional<Engine::TimeSpan> RepeatInterval{};
     /// When set, scheduling puts the delivery date this far from now.
-    std::optional<Engine::TimeSpan> DeliveryInterval;
-    std::string ExtraData;
+    std::optional<Engine::TimeSpan> DeliveryInterval{};
+    std::string ExtraData{};
 };
 
 }  // namespace QuorvaneGames::NudgeonModule

@@ -173,10 +173,10 @@ private:
     void Setup(Engine::Registry& registry) {
         QuorvaneGames::RegisterServices(registry);
         QuorvaneGames::RegisterAds(registry);
-        auto& bootChain = QuorvaneGames::UpperFloors::Instance();
-        bootChain.chainModules->inventory = QuorvaneGames::ChainModule::Of<QuorvaneGames::CofferlyModule::Cofferly>();
-        bootChain.chainModules->analytics = QuorvaneGames::ChainModule::Of<QuorvaneGames::OssowayModule::Ossoway>();
-        bootChain.chainModules->advertising = QuorvaneGames::ChainModule::Of<Lumora>();
+        auto& bootChain = QuorvaneGames::UpperFloors::Instance().Connected().chainModules;
+        bootChain.inventory = QuorvaneGames::ChainModule::Of<QuorvaneGames::CofferlyModule::Cofferly>();
+        bootChain.analytics = QuorvaneGames::ChainModule::Of<QuorvaneGames::OssowayModule::Ossoway>();
+        bootChain.advertising = QuorvaneGames::ChainModule::Of<Lumora>();
         World::Define("Config/LumoraConfig", _lumoraSettings);
         Engine::Slot<Calls>();
     }

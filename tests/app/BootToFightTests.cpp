@@ -1,10 +1,17 @@
 #include <gmock/gmock.h>
 
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "ads/Lumora.h"
 #include "app/Registration.h"
 #include "engine/scene/Application.h"
 #include "engine/scene/Scenes.h"
+#include "framework/UpperFloors.h"
 #include "framework/consent/DataUsageConsentManager.h"
+#include "framework/levels/LevelUtility.h"
 #include "framework/player/PlayerDataManager.h"
 #include "framework/remote/Driftel.h"
 #include "game/level/boot/InitialLoadCommandExecuter.h"
@@ -15,6 +22,7 @@
 #include "services/rating/Verdane.h"
 #include "services/update/Gatewick.h"
 #include "tests/app/Fighter.h"
+#include "tests/app/Programs.h"
 #include "tests/framework/FrameworkWorld.h"
 
 namespace Testing {
@@ -89,13 +97,53 @@ TEST(Application, EveryModuleOfTheBootChainReportsInItsTurn) {
     EXPECT_THAT(world.Lines(LogKind::Error), IsEmpty());
 }
 
-TEST(Application, BootsIntoALevelThatIsWonByTouch) {
+/// Counts the calls through each seam to the floors above, passing them on to what the application connected.
+struct SeamCalls {
+    SeamCalls() {
+        QuorvaneGames::Seams& seams = QuorvaneGames::UpperFloors::Instance().Connected();
+        Watch(seams.whenAttributionStarted, "whenAttributionStarted");
+        Watch(seams.startLocalization, "startLocalization");
+        Watch(seams.levelAnalytics.sendLevelEvent, "sendLevelEvent");
+        Watch(seams.levelAnalytics.sendLevelStart, "sendLevelStart");
+        Watch(seams.levelAnalytics.sendLevelEnd, "sendLevelEnd");
+        Watch(seams.levelAnalytics.sendLevelUp, "sendLevelUp");
+    }
+
+    template <class Seam>
+    void Watch(Seam& seam, std::string name) {
+        names.push_back(name);
+        seam = [this, name, connected = seam](auto&&... arguments) {
+            called.insert(name);
+            connected(std::forward<decltype(arguments)>(arguments)...);
+        };
+    }
+
+    std::vector<std::string> names;
+    std::set<std::string> called;
+};
+
+TEST(Application, BootsIntoALevelThatIsWonByTouchThroughEverySeamToTheFloorsAbove) {
     World world(&App::RegisterAboveEngine);
+    SeamCalls seams;
     Slot<Engine::Application>().Launch();
     Fighter fighter(world);
     ASSERT_TRUE(fighter.TapWhenOffered("OkButton"));
     EXPECT_TRUE(fighter.FightToTheEnd());
     EXPECT_THAT(world.Lines(LogKind::Error), IsEmpty());
+    EXPECT_THAT(seams.called, testing::IsSupersetOf({"startLocalization", "whenAttributionStarted"}));
+
+    // The game sends its level events itself; the framework's level utilities reach Firebase through the seams.
+    using QuorvaneGames::GameUtilities::LevelUtility;
+    LevelUtility::SendLevelStartEvents(7);
+    LevelUtility::SendLevelCompleteEvents(7);
+    LevelUtility::LevelUp();
+    world.Run(1);
+    EXPECT_THAT(seams.called, testing::UnorderedElementsAreArray(seams.names));
+    const std::string journal = Contents(world.DataFolder() / "sdk-journal.jsonl");
+    for (const std::string event : {"level_start", "level_end", "level_up"}) {
+        EXPECT_THAT(journal, testing::HasSubstr(R"("name":")" + event + R"(","parameters":{)")) << event;
+    }
+    EXPECT_THAT(journal, testing::HasSubstr(R"("level_name":"level7")"));
 }
 
 }  // namespace

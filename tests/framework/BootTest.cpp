@@ -96,7 +96,8 @@ struct UpperModules {
     };
 
     UpperModules() {
-        UpperFloors::Instance().chainModules = ChainModules{
+        Seams& upper = UpperFloors::Instance().Connected();
+        upper.chainModules = ChainModules{
             .forcedUpdate = Link("Gatewick"),
             .privacyPolicy = Link("PrivacyPolicy"),
             .inventory = Link("Cofferly"),
@@ -105,7 +106,7 @@ struct UpperModules {
             .analytics = Link("Ossoway"),
             .advertising = Link("Lumora"),
         };
-        UpperFloors::Instance().startLocalization = [this] { started.emplace_back("localization"); };
+        upper.startLocalization = [this] { started.emplace_back("localization"); };
     }
 
     ChainModule Link(const std::string& name) {
@@ -152,10 +153,12 @@ TEST(Boot, TheChainWaitsForEachLinkWhateverItsResult) {
 }
 
 TEST(Boot, RefusesToStartWithoutTheModulesOfTheFloorsAbove) {
-    FrameworkWorld world([](Registry&) { UpperFloors::Instance().chainModules.reset(); });
+    FrameworkWorld world([](Registry&) { UpperFloors::Instance().Disconnect(); });
     EXPECT_FALSE(world.Boot(2));
-    EXPECT_THAT(world.TakeLines(LogKind::Exception),
-                ElementsAre(testing::HasSubstr("the modules of the floors above are not connected")));
+    // So does every other use of the floors above, such as the bridges' at the launch.
+    const std::vector<std::string> exceptions = world.TakeLines(LogKind::Exception);
+    EXPECT_THAT(exceptions, testing::Contains(testing::HasSubstr("the modules of the floors above are not connected")));
+    EXPECT_THAT(exceptions, testing::Each(testing::HasSubstr("not connected")));
     EXPECT_FALSE(PlayerDataManager::Instance().IsReady());
 }
 

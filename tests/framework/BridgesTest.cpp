@@ -18,7 +18,9 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 
 void KnowAttributionId(std::string id) {
-    QuorvaneGames::UpperFloors::Instance().whenAttributionStarted = [id](const auto& callback) { callback(id); };
+    QuorvaneGames::UpperFloors::Instance().Connected().whenAttributionStarted = [id](const auto& callback) {
+        callback(id);
+    };
 }
 
 TEST(Bridges, HandOnAnAttributionIdThatIsNotEmpty) {

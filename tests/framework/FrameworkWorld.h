@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cstdint>
 #include <mutex>
 #include <string>
 #include <string_view>
@@ -48,17 +49,30 @@ public:
               Define("scenes/Boot", R"({"objects": []})");
               Define("ui/consent/LocalizedPrompt", R"({"template": "ui/consent/ConsentPrompt"})");
               Engine::Slot<Received>();
-              // The tests of the floors above put their own modules in these places.
+              // The tests of the floors above put their own modules and calls in these places. Until then the
+              // attribution id never comes, and nothing is told of localization or levels.
               using QuorvaneGames::ChainModule;
-              QuorvaneGames::UpperFloors::Instance().chainModules = QuorvaneGames::ChainModules{
-                  .forcedUpdate = ChainModule::Of<AbsentModule<0>>(),
-                  .privacyPolicy = ChainModule::Of<AbsentModule<1>>(),
-                  .inventory = ChainModule::Of<AbsentModule<2>>(),
-                  .rating = ChainModule::Of<AbsentModule<3>>(),
-                  .notifications = ChainModule::Of<AbsentModule<4>>(),
-                  .analytics = ChainModule::Of<AbsentModule<5>>(),
-                  .advertising = ChainModule::Of<AbsentModule<6>>(),
-              };
+              QuorvaneGames::UpperFloors::Instance().Connect({
+                  .chainModules =
+                      {
+                          .forcedUpdate = ChainModule::Of<AbsentModule<0>>(),
+                          .privacyPolicy = ChainModule::Of<AbsentModule<1>>(),
+                          .inventory = ChainModule::Of<AbsentModule<2>>(),
+                          .rating = ChainModule::Of<AbsentModule<3>>(),
+                          .notifications = ChainModule::Of<AbsentModule<4>>(),
+                          .analytics = ChainModule::Of<AbsentModule<5>>(),
+                          .advertising = ChainModule::Of<AbsentModule<6>>(),
+                      },
+                  .whenAttributionStarted = [](const auto&) {},
+                  .startLocalization = [] {},
+                  .levelAnalytics =
+                      {
+                          .sendLevelEvent = [](std::uint64_t, std::string_view) {},
+                          .sendLevelStart = [](const std::string&, const Engine::ValueMap&) {},
+                          .sendLevelEnd = [](const std::string&, bool, const Engine::ValueMap&) {},
+                          .sendLevelUp = [](std::int64_t, const Engine::ValueMap&) {},
+                      },
+              });
               setup(registry);
           }) {}
 

@@ -64,7 +64,7 @@ TEST(LevelUtility, SendsEachEventToBothBackEndsAndClearsItsParameters) {
     FrameworkWorld world;
     PlayerDataManager::Instance().Initialize();
     std::vector<std::string> sent;
-    QuorvaneGames::UpperFloors::Instance().levelAnalytics = {
+    QuorvaneGames::UpperFloors::Instance().Connected().levelAnalytics = {
         [&](std::uint64_t level, std::string_view type) { sent.push_back(Format("adjust {0} {1}", level, type)); },
         [&](const std::string& name, const ValueMap& extra) {
             sent.push_back(Format("start {0} {1}", name, extra.size()));

@@ -35,16 +35,16 @@ public:
     explicit ServicesWorld(Setup setup = {})
         : FrameworkWorld([setup](Engine::Registry& registry) {
               QuorvaneGames::RegisterServices(registry);
-              auto& upper = QuorvaneGames::UpperFloors::Instance();
-              upper.chainModules->forcedUpdate =
+              auto& upper = QuorvaneGames::UpperFloors::Instance().Connected();
+              upper.chainModules.forcedUpdate =
                   QuorvaneGames::ChainModule::Of<QuorvaneGames::GatewickModule::Gatewick>();
-              upper.chainModules->privacyPolicy =
+              upper.chainModules.privacyPolicy =
                   QuorvaneGames::ChainModule::Of<QuorvaneGames::PrivacyPolicyPopup::PrivacyPolicy>();
-              upper.chainModules->inventory = QuorvaneGames::ChainModule::Of<QuorvaneGames::CofferlyModule::Cofferly>();
-              upper.chainModules->rating = QuorvaneGames::ChainModule::Of<QuorvaneGames::VerdaneModule::Verdane>();
-              upper.chainModules->notifications =
+              upper.chainModules.inventory = QuorvaneGames::ChainModule::Of<QuorvaneGames::CofferlyModule::Cofferly>();
+              upper.chainModules.rating = QuorvaneGames::ChainModule::Of<QuorvaneGames::VerdaneModule::Verdane>();
+              upper.chainModules.notifications =
                   QuorvaneGames::ChainModule::Of<QuorvaneGames::NudgeonModule::Nudgeon>();
-              upper.chainModules->analytics = QuorvaneGames::ChainModule::Of<QuorvaneGames::OssowayModule::Ossoway>();
+              upper.chainModules.analytics = QuorvaneGames::ChainModule::Of<QuorvaneGames::OssowayModule::Ossoway>();
               upper.startLocalization = [] { QuorvaneGames::Localization::Polyglen::Instance()->Initialize(); };
               Define("ui/consent/LocalizedPrompt", Shipped("ui/consent/LocalizedPrompt"));
               // The shipped one names the game's own prompt, from a floor above.

@@ -16,7 +16,7 @@ struct FormatTraits {
     /// Begins the log line of each notice, which the notice's kind then ends: "OnBannerAd" and "Loaded".
     std::string_view noticeStem;
     /// The one line that does not follow that rule.
-    std::string_view displayFailedLine;
+    std::string_view displayFailedLine{};
 };
 
 inline constexpr FormatTraits kBannerFormat{Sdk::MaxAdFormat::Banner, "BANNER", "Banner ID is invalid", "OnBannerAd"};
@@ -33,7 +33,7 @@ struct LogStyle {
     /// Begins each line.
     std::string_view tag;
     /// Begins the second line of a notice, which holds the SDK's own text.
-    std::string_view detailTag;
+    std::string_view detailTag{};
     Utilities::LogFlags level = Utilities::LogFlags::Debug;
     Utilities::LogFlags failureLevel = Utilities::LogFlags::Error;
 };

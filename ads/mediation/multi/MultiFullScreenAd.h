@@ -25,8 +25,8 @@ public:
         std::string_view noun;
         // What its log lines begin with: those of a selection, of a score, and of a request (which has none without).
         std::string_view tag;
-        std::string_view scoreTag;
-        std::string_view requestTag;
+        std::string_view scoreTag{};
+        std::string_view requestTag{};
     };
 
     bool Enabled() const final { return Any(&IAd::Enabled); }

@@ -13,7 +13,7 @@ namespace Engine {
 struct Face {
     struct Corner {
         Vec3 position;
-        Color color;
+        Color color{};
     };
 
     Face() = default;

@@ -13,8 +13,8 @@ namespace Engine {
 /// A mesh as it is to be drawn.
 struct MeshItem {
     const Geometry* geometry = nullptr;
-    Pose pose;
-    Surface surface;
+    Pose pose{};
+    Surface surface{};
 };
 
 /// Meshes with any materials, moved into the world and joined, so that one call draws them.

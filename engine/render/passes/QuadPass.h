@@ -16,7 +16,7 @@ struct Quad {
     /// From the centre to the middles of two edges.
     Vec3 right;
     Vec3 up;
-    Color color;
+    Color color{};
     ParticleShape shape = ParticleShape::Disc;
     /// From 0, covering what is behind it, to 1, adding its light.
     float additive = 0;

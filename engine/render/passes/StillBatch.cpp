@@ -17,8 +17,8 @@ constexpr float kLeastCasterHeight = 0.25F;
 
 struct Triangle {
     std::array<std::uint32_t, 3> corners;
-    Bounds bounds;
-    Vec3 center;
+    Bounds bounds{};
+    Vec3 center{};
 };
 
 /// Halves the triangles across their widest spread until each run is short enough.

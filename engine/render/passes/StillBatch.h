@@ -33,7 +33,7 @@ private:
     };
 
     struct Chunk {
-        Bounds bounds;
+        Bounds bounds{};
         float fog = 1;
         std::size_t first = 0;
         std::size_t count = 0;

@@ -140,6 +140,7 @@ int Forward(Type type, void* detail, void* converter) {
 
 std::string MarkdownToMarkup(std::string_view markdown, const Color& headingColor, const Color& linkColor) {
     const MD_PARSER parser{
+        .abi_version = 0,
         .flags = MD_FLAG_NOHTML,
         .enter_block = Forward<&Converter::EnterBlock>,
         .leave_block = Forward<&Converter::LeaveBlock>,
@@ -150,6 +151,8 @@ std::string MarkdownToMarkup(std::string_view markdown, const Color& headingColo
                 static_cast<Converter*>(converter)->AddText(type, {text, size});
                 return 0;
             },
+        .debug_log = nullptr,
+        .syntax = nullptr,
     };
     Converter converter(headingColor, linkColor);
     const bool parsed = md_parse(markdown.data(), static_cast<MD_SIZE>(markdown.size()), &parser, &converter) == 0;

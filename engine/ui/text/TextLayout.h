@@ -29,14 +29,14 @@ public:
     };
 
     struct Letter {
-        Font::Glyph glyph;
+        Font::Glyph glyph{};
         Emphasis emphasis;
         /// Against the letter before it, in ems.
         float kerning = 0;
         // In interface units, from the top of the text where its lines are aligned.
         Vec2 pen{0};
         float size = 0;
-        Area box;
+        Area box{};
 
         bool IsBlank() const { return glyph.code == U' ' || glyph.code == U'\t' || glyph.code == U'\n'; }
     };

@@ -190,10 +190,10 @@ protected:
         QuorvaneGames::RegisterAds(registry);
         Game::RegisterLevel(registry);
         Game::RegisterProgression(registry);
-        auto& bootChain = QuorvaneGames::UpperFloors::Instance();
-        bootChain.chainModules->inventory = QuorvaneGames::ChainModule::Of<QuorvaneGames::CofferlyModule::Cofferly>();
-        bootChain.chainModules->analytics = QuorvaneGames::ChainModule::Of<QuorvaneGames::OssowayModule::Ossoway>();
-        bootChain.chainModules->advertising = QuorvaneGames::ChainModule::Of<QuorvaneGames::LumoraModule::Lumora>();
+        auto& bootChain = QuorvaneGames::UpperFloors::Instance().Connected().chainModules;
+        bootChain.inventory = QuorvaneGames::ChainModule::Of<QuorvaneGames::CofferlyModule::Cofferly>();
+        bootChain.analytics = QuorvaneGames::ChainModule::Of<QuorvaneGames::OssowayModule::Ossoway>();
+        bootChain.advertising = QuorvaneGames::ChainModule::Of<QuorvaneGames::LumoraModule::Lumora>();
         World::Define("scenes/Boot", Shipped("scenes/Boot"));
         World::Define("scenes/Gameplay", R"({"objects": [{"template": "screens/Display"}]})");
         World::Define("levels/Order", R"({"type": "LevelOrderData", "_levelOrderConfig": "Config/LevelOrderConfig",

@@ -101,15 +101,17 @@ TEST(Files, ReadsAndReplacesOnlyRegularFilesAndSetsAsideAnything) {
     files.Write(target, "not ours");
     const std::vector<Intruder> intruders = {
         {"a named pipe", [](const path& file) { ASSERT_EQ(mkfifo(file.c_str(), 0600), 0); }, file_type::fifo},
-        {"a device", [](const path& file) { ASSERT_EQ(mknod(file.c_str(), S_IFCHR | 0600, makedev(1, 3)), 0); },
-         file_type::character},
         {"a symbolic link", [&](const path& file) { std::filesystem::create_symlink(target, file); },
          file_type::symlink},
         {"a folder", [](const path& file) { std::filesystem::create_directories(file / "inside"); },
          file_type::directory},
+        // Last, for only root may make one.
+        {"a device", [](const path& file) { ASSERT_EQ(mknod(file.c_str(), S_IFCHR | 0600, makedev(1, 3)), 0); },
+         file_type::character},
     };
     for (const Intruder& intruder : intruders) {
         SCOPED_TRACE(intruder.kind);
+        if (intruder.type == file_type::character && getuid() != 0) GTEST_SKIP() << "only root can make a device";
         const path file = world.DataFolder() / "save";
         intruder.make(file);
         const auto refused = ThrowsMessage<FileError>(AllOf(HasSubstr(file.string()), HasSubstr(intruder.kind)));

@@ -19,6 +19,11 @@ namespace {
 using testing::HasSubstr;
 using testing::Not;
 
+/// The journal of the launch over `data` shows that event of the game's analytics.
+bool Journaled(const std::filesystem::path& data, const std::string& event) {
+    return Contents(data / "sdk-journal.jsonl").find("\"name\":\"" + event + "\"") != std::string::npos;
+}
+
 bool AnyDamaged(const std::filesystem::path& folder) {
     for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
         if (entry.path().string().find(".damaged") != std::string::npos) return true;
@@ -55,11 +60,11 @@ TEST(Launch, AGameThatWasKilledLeavesItsFolderFree) {
     const Engine::TemporaryFolder work;
     const std::filesystem::path data = work.Path() / "data";
     Program killed("playtest", {"--levels", "100", "--data-dir", data.string()}, work.Path());
-    ASSERT_TRUE(killed.WaitUntilItHolds(data)) << killed.Err();
-    // Into its first level.
-    std::this_thread::sleep_for(std::chrono::milliseconds(700));
+    // Killed in its first level, with the boot's files written and the save file in use.
+    ASSERT_TRUE(killed.WaitUntil([&] { return Journaled(data, "level_start"); })) << killed.Err();
     killed.Kill();
     EXPECT_EQ(killed.Wait(), -1);
+    ASSERT_TRUE(Journaled(data, "level_start")) << "it was killed before its first level";
 
     Program next("playtest", {"--levels", "1", "--data-dir", data.string()}, work.Path());
     EXPECT_EQ(next.Wait(), 0) << next.Err();

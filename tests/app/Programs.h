@@ -70,26 +70,35 @@ public:
     static constexpr int kNotPrepared = 126;
     static constexpr int kNotStarted = 127;
 
-    /// Until it holds the lock on the folder, as the kernel's table of locks shows; false when it ended first.
-    bool WaitUntilItHolds(const std::filesystem::path& folder) const {
+    /// Until `condition` holds, looked at every few milliseconds; false when the program ended first, or after a
+    /// minute.
+    template <class Condition>
+    bool WaitUntil(Condition condition) const {
         constexpr auto kLongest = std::chrono::seconds(60);
+        constexpr auto kBetweenLooks = std::chrono::milliseconds(10);
         const auto end = std::chrono::steady_clock::now() + kLongest;
         while (std::chrono::steady_clock::now() < end) {
-            struct stat status {};
-            if (stat(folder.c_str(), &status) == 0) {
-                std::ifstream locks("/proc/locks");
-                const std::string inode = ":" + std::to_string(status.st_ino) + " ";
-                for (std::string line; std::getline(locks, line);) {
-                    if (line.find(" " + std::to_string(_pid) + " ") != std::string::npos &&
-                        line.find(inode) != std::string::npos)
-                        return true;
-                }
-            }
+            if (condition()) return true;
             siginfo_t ended{};
             if (waitid(P_PID, _pid, &ended, WEXITED | WNOHANG | WNOWAIT) != 0 || ended.si_pid != 0) return false;
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            std::this_thread::sleep_for(kBetweenLooks);
         }
         return false;
+    }
+    /// Until it holds the lock on the folder, as the kernel's table of locks shows; false when it ended first.
+    bool WaitUntilItHolds(const std::filesystem::path& folder) const {
+        return WaitUntil([&] {
+            struct stat status {};
+            if (stat(folder.c_str(), &status) != 0) return false;
+            std::ifstream locks("/proc/locks");
+            const std::string inode = ":" + std::to_string(status.st_ino) + " ";
+            for (std::string line; std::getline(locks, line);) {
+                if (line.find(" " + std::to_string(_pid) + " ") != std::string::npos &&
+                    line.find(inode) != std::string::npos)
+                    return true;
+            }
+            return false;
+        });
     }
     /// Its exit status; -1 for a signal.
     int Wait() {

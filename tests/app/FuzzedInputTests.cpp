@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <set>
 #include <string>
 
 #include "app/Registration.h"
@@ -31,6 +32,17 @@ TEST_P(FuzzedInputs, AreTakenInWithoutAFault) {
 INSTANTIATE_TEST_SUITE_P(Targets, FuzzedInputs,
                          ::testing::ValuesIn(Fuzzing::Targets().begin(), Fuzzing::Targets().end()),
                          [](const auto& target) { return std::string(target.param.name); });
+
+// scripts/fuzz takes its list of targets from the folders, before it builds the fuzzer.
+TEST(FuzzedInputs, AreKeptInAFolderForEachTargetAndNoOther) {
+    std::set<std::string> folders;
+    for (const auto& entry : std::filesystem::directory_iterator(TestData("fuzz"))) {
+        if (entry.is_directory()) folders.insert(entry.path().filename().string());
+    }
+    std::set<std::string> targets;
+    for (const Fuzzing::Target& target : Fuzzing::Targets()) targets.emplace(target.name);
+    EXPECT_EQ(folders, targets);
+}
 
 }  // namespace
 }  // namespace Testing

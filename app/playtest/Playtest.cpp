@@ -51,33 +51,54 @@ constexpr std::size_t kMaxDayFileBytes = 64;
 
 using Milliseconds = std::chrono::duration<double, std::milli>;
 
-/// The day after the one in the day file, or the first day; and the file then holds it, if it can.
+/// The day that the text names, such as "2026-03-04" and a line end; nothing when it names none.
+std::optional<DateTime> DayIn(const std::string& text) {
+    DateTime::Parts parts;
+    char end = 0;
+    const int read = std::sscanf(text.c_str(), "%d-%d-%d%c", &parts.year, &parts.month, &parts.day, &end);
+    if (read < 3 || (read == 4 && end != '\n') || text.find('\0') != std::string::npos) return std::nullopt;
+    try {
+        const DateTime day = DateTime::From(parts, DateTime::Kind::Utc);
+        const DateTime::Parts split = day.Split();
+        if (split.year != parts.year || split.month != parts.month || split.day != parts.day) return std::nullopt;
+        return day;
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+}
+
+/// The day after the one in the day file, or the first day; and the file then holds it, if it can. A day file that
+/// cannot be read or names no day is set aside, as the game's own files are, and this run plays the first day.
 DateTime TakeDay(const std::filesystem::path& file) {
     const Files files;
     DateTime day = DateTime::From(kFirstDay, DateTime::Kind::Utc);
     if (file.empty()) return day + std::chrono::hours(kStartHour);
     std::optional<std::string> text;
+    std::string damage;
     try {
         text = files.Read(file, kMaxDayFileBytes);
     } catch (const FileError& failure) {
-        fmt::print(stderr, "this run plays the first day: {}\n", failure.what());
+        damage = failure.what();
     }
     if (text) {
-        DateTime::Parts parts;
-        char end = 0;
-        const int read = std::sscanf(text->c_str(), "%d-%d-%d%c", &parts.year, &parts.month, &parts.day, &end);
-        const auto sameDay = [&](const DateTime::Parts& other) {
-            return other.year == parts.year && other.month == parts.month && other.day == parts.day;
-        };
-        try {
-            if (read < 3 || (read == 4 && end != '\n')) throw std::invalid_argument("no day");
-            day = DateTime::From(parts, DateTime::Kind::Utc);
-            if (!sameDay(day.Split())) throw std::invalid_argument("no such day");
-        } catch (const std::exception&) {
-            throw std::runtime_error(fmt::format("{}: \"{}\" is not a day such as 2026-03-04", file.string(),
-                                                 text->substr(0, text->find_last_not_of(" \n") + 1)));
+        if (const std::optional<DateTime> last = DayIn(*text)) {
+            day = *last + std::chrono::hours(24);
+        } else {
+            damage = fmt::format("{}: \"{}\" is not a day such as 2026-03-04", file.string(),
+                                 text->substr(0, text->find_last_not_of(" \n") + 1));
         }
-        day = day + std::chrono::hours(24);
+    }
+    if (!damage.empty()) {
+        try {
+            const auto kept = files.SetAside(file);
+            fmt::print(stderr, "this run plays the first day, and the day file is kept as {}: {}\n",
+                       kept.value_or(file).string(), damage);
+        } catch (const FileError& failure) {
+            // Nor is it written over.
+            fmt::print(stderr, "this run plays the first day: {}; and the day file cannot be set aside: {}\n", damage,
+                       failure.what());
+            return day + std::chrono::hours(kStartHour);
+        }
     }
     const DateTime::Parts parts = day.Split();
     try {

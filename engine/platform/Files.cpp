@@ -10,12 +10,15 @@
 #include <cerrno>
 #include <charconv>
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <new>
 #include <system_error>
 #include <utility>
 #include <vector>
+
+#include "engine/core/Log.h"
 
 namespace Engine {
 namespace {
@@ -62,8 +65,9 @@ std::string_view Doing(FileStep step) {
         fmt::format("Could not {} {}: {}", Doing(step), file.string(), std::system_category().message(error)));
 }
 
-/// What a file system entry that is not a regular file is, for an error line.
+/// What a file system entry is, for an error line.
 std::string_view KindOf(mode_t mode) {
+    if (S_ISREG(mode)) return "a file";
     if (S_ISLNK(mode)) return "a symbolic link";
     if (S_ISDIR(mode)) return "a folder";
     if (S_ISFIFO(mode)) return "a named pipe";
@@ -89,6 +93,24 @@ void CheckPlace(FileStep step, const path& file) {
     if (const auto status = StatusOf(step, file); status && !S_ISREG(status->st_mode)) {
         FailNotAFile(step, file, status->st_mode);
     }
+}
+
+/// The same folder, without a trailing separator or "." and ".." that need not be there.
+path Normal(const path& folder) {
+    path normal = folder.lexically_normal();
+    if (normal.has_relative_path() && normal.filename().empty()) normal = normal.parent_path();
+    return normal;
+}
+
+/// The names between the root and the file, the file's own included; nothing when it is not below the root.
+std::vector<path> NamesBelow(const path& root, const path& file) {
+    if (root.empty()) return {};
+    const path normal = Normal(file);
+    const auto [inRoot, inFile] = std::mismatch(root.begin(), root.end(), normal.begin(), normal.end());
+    if (inRoot != root.end()) return {};
+    std::vector<path> names(inFile, normal.end());
+    if (!names.empty() && names.front() == "..") return {};
+    return names;
 }
 
 path FolderOf(const path& file) {
@@ -168,13 +190,61 @@ auto Files::Attempt(FileStep step, const path& file, Call call) const {
     }
 }
 
+Files::Files(path root) : _root(root.empty() ? path() : Normal(root)) {
+    // Without this, a write past the limit would end the process, with nothing saved and nothing said.
+    std::signal(SIGXFSZ, SIG_IGN);
+}
+
+bool Files::CheckFolders(const path& file, bool make) const {
+    const std::vector<path> names = NamesBelow(_root, file);
+    if (names.size() < 2) return true;
+    if (make) MakeFolderOf(_root / "file");
+    path folder = _root;
+    for (std::size_t i = 0; i + 1 < names.size(); ++i) {
+        folder /= names[i];
+        const std::optional<struct stat> status = StatusOf(FileStep::Open, folder);
+        if (status && S_ISDIR(status->st_mode)) continue;
+        if (status) {
+            const path kept = MoveToCopy(folder, folder);
+            LogWarning(fmt::format("{} is {}, not a folder: it is kept as {}, and the folder is made afresh.",
+                                   folder.string(), KindOf(status->st_mode), kept.string()));
+        } else if (!make) {
+            return false;
+        }
+        MakeOneFolder(folder, file);
+    }
+    return true;
+}
+
+void Files::MakeOneFolder(const path& folder, const path& file) const {
+    if (mkdir(folder.c_str(), S_IRWXU | S_IRWXG | S_IRWXO) == 0) return;
+    const int error = errno;
+    // Another game over the folder may have made it first; anything else that came in its meantime is refused.
+    if (const auto status = StatusOf(FileStep::Open, folder); error == EEXIST && status && S_ISDIR(status->st_mode)) {
+        return;
+    }
+    Fail(FileStep::Open, file, error);
+}
+
+void Files::MakeFolder(const path& folder) const {
+    if (NamesBelow(_root, folder).empty()) return MakeFolderOf(folder / "file");
+    CheckFolders(folder / "file", true);
+}
+
 bool Files::Exists(const path& file) const {
+    try {
+        if (!CheckFolders(file, false)) return false;
+    } catch (const FileError& error) {
+        LogWarning(error.what());
+        return false;
+    }
     struct stat status {};
     return lstat(file.c_str(), &status) == 0 && S_ISREG(status.st_mode);
 }
 
 std::optional<std::string> Files::Read(const path& file, std::size_t maxBytes) const {
     if (const int error = Injected(FileStep::Read, file)) Fail(FileStep::Read, file, error);
+    if (!CheckFolders(file, false)) return std::nullopt;
     // Looked at before it is opened, as opening a device or a pipe may do something or wait.
     const std::optional<struct stat> found = StatusOf(FileStep::Read, file);
     if (!found) return std::nullopt;
@@ -234,6 +304,7 @@ void Files::Fill(int output, const path& file, std::string_view bytes) const {
 }
 
 void Files::Write(const path& file, std::string_view bytes) const {
+    CheckFolders(file, true);
     CheckPlace(FileStep::Rename, file);
     WithTemporary(file, 0, [&](const std::string& temporary, int descriptor) {
         const Descriptor output(descriptor);
@@ -244,6 +315,7 @@ void Files::Write(const path& file, std::string_view bytes) const {
 }
 
 AppendingFile Files::Begin(const path& file) const {
+    CheckFolders(file, true);
     CheckPlace(FileStep::Rename, file);
     AppendingFile appending = WithTemporary(file, O_APPEND, [&](const std::string& temporary, int descriptor) {
         AppendingFile opened(*this, file, descriptor);
@@ -267,6 +339,7 @@ void Files::SyncFolderOf(const path& file) const {
 }
 
 bool Files::Remove(const path& file) const {
+    if (!CheckFolders(file, false)) return false;
     bool removed = false;
     Attempt(FileStep::Remove, file, [&] {
         removed = unlink(file.c_str()) == 0;
@@ -276,7 +349,7 @@ bool Files::Remove(const path& file) const {
 }
 
 std::optional<path> Files::SetAside(const path& file) const {
-    if (!StatusOf(FileStep::Rename, file)) return std::nullopt;
+    if (!CheckFolders(file, false) || !StatusOf(FileStep::Rename, file)) return std::nullopt;
     return MoveToCopy(file, file);
 }
 
@@ -287,6 +360,7 @@ std::optional<path> Files::KeepCopy(const path& file, std::size_t maxBytes) cons
 }
 
 path Files::Keep(const path& file, std::string_view bytes) const {
+    CheckFolders(file, true);
     return WithTemporary(file, 0, [&](const std::string& temporary, int descriptor) {
         const Descriptor output(descriptor);
         Fill(output, file, bytes);

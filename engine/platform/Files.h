@@ -53,6 +53,13 @@ private:
 ///
 /// Only regular files are read and written: a symbolic link, a folder, a named pipe or a device where a file should be
 /// is a failure that names the file, and is never followed, opened or waited on.
+///
+/// Below its root, the data folder, no folder is followed either: before each step on a file, every folder between
+/// the root and the file is looked at, and a link, a file, a pipe or a device in a folder's place is reported as a
+/// warning, set aside as a file in the wrong place is, and the folder made afresh. The root itself is the player's
+/// choice, and is taken as it is.
+///
+/// A write beyond the process's file size limit fails with its error, as on a full disk, rather than ending the game.
 class Files {
 public:
     /// Gives the `errno` with which a step on a file is to fail, or 0 to let it go ahead.
@@ -62,6 +69,9 @@ public:
     static constexpr std::string_view kDamagedSuffix = ".damaged-";
     /// How many copies of one file are kept; setting aside another removes the oldest.
     static constexpr int kKeptCopies = 5;
+
+    /// No root: only the file itself is looked at.
+    explicit Files(std::filesystem::path root = {});
 
     /// True for a regular file, not for a link to one.
     bool Exists(const std::filesystem::path& file) const;
@@ -79,6 +89,8 @@ public:
     void Rename(const std::filesystem::path& from, const std::filesystem::path& to) const;
     /// False when there was no such file.
     bool Remove(const std::filesystem::path& file) const;
+    /// Makes the folder and those above it up to the root, as a write makes a file's folder.
+    void MakeFolder(const std::filesystem::path& folder) const;
 
     /// Moves what is in the file's place, whatever it is, to a name of its own beside it, so that the next write
     /// destroys nothing. Gives that name, or nothing when the place was empty.
@@ -110,9 +122,16 @@ private:
     /// Moves `from` to the next free name of the copies of `file`, and removes the oldest beyond those kept.
     std::filesystem::path MoveToCopy(const std::filesystem::path& from, const std::filesystem::path& file) const;
 
+    /// Looks at each folder between the root and `file`, and sets aside whatever is in a folder's place. Makes those
+    /// that are missing when `make` says so; otherwise false when one is missing, and so the file too.
+    bool CheckFolders(const std::filesystem::path& file, bool make) const;
+    /// Makes that one folder: it is missing, or what was in its place was set aside.
+    void MakeOneFolder(const std::filesystem::path& folder, const std::filesystem::path& file) const;
+
     /// The fault for that step, or 0.
     int Injected(FileStep step, const std::filesystem::path& file) const;
 
+    std::filesystem::path _root;
     /// Appends come from other threads.
     mutable std::mutex _faultMutex;
     Fault _fault;

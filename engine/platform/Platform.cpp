@@ -25,7 +25,7 @@ constexpr std::string_view kDataFolderName = "grimvale";
 void ProvideCommon(Runtime& runtime, const PlatformOptions& options) {
     runtime.Provide<Random>(options.seed);
     runtime.Provide<AppInfo>(options.dataFolder, options.assetsFolder).launchAddress = options.launchAddress;
-    runtime.Provide<Files>();
+    runtime.Provide<Files>(options.dataFolder);
     runtime.Provide<Reachability>();
     runtime.Provide<AssetLibrary>(options.assetsFolder);
 }

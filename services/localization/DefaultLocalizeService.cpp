@@ -1,6 +1,8 @@
 #include "services/localization/DefaultLocalizeService.h"
 
+#include "engine/core/Format.h"
 #include "engine/core/Log.h"
+#include "engine/formats/Crypto.h"
 #include "engine/platform/Files.h"
 #include "framework/logging/Logging.h"
 #include "services/localization/LocalizationUtility.h"
@@ -48,7 +50,12 @@ void DefaultLocalizeService::ImportLanguage(const std::string& code, const std::
     try {
         const auto packaged = Slot<Files>().Read(source, DataUtility::kMaxSheetBytes);
         if (!packaged) throw Engine::FileError("There is no language file " + source.string());
-        Slot<Files>().Write(LocalizationUtility::PersistentLanguageFilePath(code), *packaged);
+        const std::filesystem::path target = LocalizationUtility::PersistentLanguageFilePath(code);
+        if (const auto kept = Slot<Files>().Exists(target) ? std::nullopt : Slot<Files>().SetAside(target)) {
+            Engine::LogWarning(Engine::Format("The language copy {0} is no file: it is kept as {1}, and copied again.",
+                                              target, *kept));
+        }
+        Slot<Files>().Write(target, *packaged);
         LocalizationUtility::SetHash(code, md5Hash);
     } catch (const Engine::FileError& failure) {
         Engine::LogInfo(failure.what());
@@ -73,17 +80,42 @@ void DefaultLocalizeService::ReadTranslations(std::string_view file) {
 void DefaultLocalizeService::LoadData(const std::string& code) {
     const auto& hashes = Polyglen::Config()->Md5Hashes;
     const std::string listed = hashes.contains(code) ? hashes.at(code) : "";
-    const std::filesystem::path copy = LocalizationUtility::PersistentLanguageFilePath(code);
     std::string stored;
-    if (!LocalizationUtility::TryGetHash(code, stored) || stored != listed || !Slot<Files>().Exists(copy)) {
-        ImportLanguage(code, listed);
-    }
+    const bool current = LocalizationUtility::TryGetHash(code, stored) && stored == listed;
+    if (!current || !CopyIsWhole(code, stored)) ImportLanguage(code, listed);
     try {
+        const std::filesystem::path copy = LocalizationUtility::PersistentLanguageFilePath(code);
         ReadTranslations(Slot<Files>().Read(copy, DataUtility::kMaxSheetBytes).value_or(""));
     } catch (const Engine::FileError& failure) {
         _translations.clear();
         Engine::LogInfo(failure.what());
     }
+}
+
+bool DefaultLocalizeService::CopyIsWhole(const std::string& code, const std::string& hash) {
+    const std::filesystem::path copy = LocalizationUtility::PersistentLanguageFilePath(code);
+    std::string damage;
+    try {
+        const std::optional<std::string> bytes = Slot<Files>().Read(copy, DataUtility::kMaxSheetBytes);
+        if (!bytes) {
+            Engine::LogWarning(Engine::Format("The language copy {0} is missing, and is copied again.", copy));
+            return false;
+        }
+        if (Engine::Md5Hex(*bytes) == hash) return true;
+        damage = Engine::Format("its {0} bytes are not those that were copied", bytes->size());
+    } catch (const Engine::FileError& failure) {
+        damage = failure.what();
+    }
+    try {
+        const auto kept = Slot<Files>().SetAside(copy);
+        Engine::LogWarning(
+            Engine::Format("The language copy {0} is damaged ({1}): it is kept as {2}, and copied again.", copy, damage,
+                           kept.value_or(copy)));
+    } catch (const Engine::FileError& failure) {
+        Engine::LogWarning(Engine::Format("The language copy {0} is damaged ({1}), and cannot be set aside: {2}", copy,
+                                          damage, failure));
+    }
+    return false;
 }
 
 }  // namespace QuorvaneGames::Localization::inline Helpers

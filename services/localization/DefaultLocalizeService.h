@@ -20,7 +20,11 @@ public:
     void ReadTranslations(std::string_view file);
 
 private:
+    /// A copy that is current is checked against the hash that its copy stored: one that is missing, damaged,
+    /// oversized or no regular file is reported, set aside and copied again.
     void LoadData(const std::string& code) override;
+    /// False, with a warning, when the copy is not the one whose hash was stored; what is in its place is set aside.
+    static bool CopyIsWhole(const std::string& code, const std::string& hash);
 
     DataUtility::Texts _translations;
 };

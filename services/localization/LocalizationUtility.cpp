@@ -3,6 +3,7 @@
 #include "engine/core/Format.h"
 #include "engine/core/Runtime.h"
 #include "engine/platform/AppInfo.h"
+#include "engine/platform/Files.h"
 #include "engine/platform/Preferences.h"
 
 namespace QuorvaneGames::Localization::inline Models::LocalizationUtility {
@@ -35,8 +36,11 @@ std::filesystem::path PersistentLanguageFilePath(const std::string& code) {
 }
 
 void CheckRootDirectory() {
-    std::error_code reportedByTheNextWrite;
-    std::filesystem::create_directories(PersistentLanguagesFolder(), reportedByTheNextWrite);
+    try {
+        Slot<Engine::Files>().MakeFolder(PersistentLanguagesFolder());
+    } catch (const Engine::FileError&) {
+        // The next copy into it fails too, and says why.
+    }
 }
 
 bool TryGetHash(const std::string& code, std::string& hash) {

@@ -1,9 +1,11 @@
 #include <gmock/gmock.h>
 #include <sched.h>
 #include <sys/mount.h>
+#include <sys/resource.h>
 
 #include <cstdio>
 #include <fstream>
+#include <functional>
 
 #include "app/playtest/Playtest.h"
 #include "engine/platform/Files.h"
@@ -114,9 +116,25 @@ TEST(Playtest, KeepsItsDayBesideTheDataFolderAndPlaysOnWhenItCannotBeKept) {
         EXPECT_EQ(entry.path().filename().string().find("playtest"), std::string::npos) << entry.path();
     }
 
-    std::filesystem::remove(day);
-    std::filesystem::create_directory(day);
-    EXPECT_EQ(play().levelsWon, 1) << "a day that cannot be kept stopped the run";
+    // One that cannot be read or names no day is set aside, as the game's files are, and the first day played.
+    const std::vector<std::pair<std::string, std::function<void()>>> damages = {
+        {"too large", [&] { Engine::Files().Write(day, std::string(65, '1')); }},
+        {"no day", [&] { Engine::Files().Write(day, "2026-02-30\n"); }},
+        {"a folder", [&] { std::filesystem::remove(day), std::filesystem::create_directories(day / "inside"); }},
+    };
+    for (std::size_t i = 0; i < damages.size(); ++i) {
+        SCOPED_TRACE(damages[i].first);
+        damages[i].second();
+        const auto before = std::filesystem::symlink_status(day).type();
+        const std::string bytes = before == std::filesystem::file_type::regular ? Contents(day) : "";
+        EXPECT_EQ(play().levelsWon, 1);
+        EXPECT_EQ(Engine::Files().Read(day, kAnyFileSize), "2026-03-04\n");
+        const std::filesystem::path kept = day.string() + ".damaged-" + std::to_string(i + 1);
+        EXPECT_EQ(std::filesystem::symlink_status(kept).type(), before);
+        if (!bytes.empty()) {
+            EXPECT_EQ(Contents(kept), bytes);
+        }
+    }
 }
 
 /// In a mount namespace of the child's own, the folder becomes read-only, or full.
@@ -139,9 +157,20 @@ bool MakeFull(const char* folder) {
     return file >= 0;
 }
 
+/// Every file that grows beyond 16 kB fails its write.
+bool LimitFileSize(const char*) {
+    constexpr rlim_t kLimit = 16 * 1024;
+    rlimit limit{};
+    if (getrlimit(RLIMIT_FSIZE, &limit) != 0) return false;
+    limit.rlim_cur = kLimit;
+    return setrlimit(RLIMIT_FSIZE, &limit) == 0;
+}
+
 struct Folder {
     const char* name;
     bool (*prepare)(const char*);
+    /// How its failed writes are reported.
+    const char* failure;
 };
 
 void PrintTo(const Folder& folder, std::ostream* out) {
@@ -159,10 +188,13 @@ TEST_P(PlaysOverAFolder, ThatCannotBeWritten) {
     if (status == Program::kNotPrepared) GTEST_SKIP() << "this machine lets no test mount a folder";
     EXPECT_EQ(status, 0) << playtest.Err();
     EXPECT_THAT(playtest.Out(), testing::HasSubstr("won 1 of 1 levels")) << playtest.Err();
+    EXPECT_THAT(playtest.Err(), testing::HasSubstr(GetParam().failure));
 }
 
 INSTANTIATE_TEST_SUITE_P(Each, PlaysOverAFolder,
-                         testing::Values(Folder{"ReadOnly", &MakeReadOnly}, Folder{"Full", &MakeFull}),
+                         testing::Values(Folder{"ReadOnly", &MakeReadOnly, "Read-only file system"},
+                                         Folder{"Full", &MakeFull, "No space left on device"},
+                                         Folder{"UnderAFileSizeLimit", &LimitFileSize, "File too large"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 
 #include <cerrno>
+#include <functional>
 
 #include "engine/assets/AssetLibrary.h"
 #include "engine/formats/Crypto.h"
@@ -8,7 +10,9 @@
 #include "engine/platform/Device.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/Preferences.h"
+#include "engine/platform/TemporaryFolder.h"
 #include "engine/ui/text/Font.h"
+#include "services/localization/DataUtility.h"
 #include "services/localization/LanguageConfig.h"
 #include "services/localization/LocalizationUtility.h"
 #include "tests/services/ServicesWorld.h"
@@ -18,6 +22,11 @@ namespace {
 using namespace Engine;
 using namespace Testing;
 using QuorvaneGames::Localization::Polyglen;
+using testing::AllOf;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+namespace DataUtility = QuorvaneGames::Localization::Utility::DataUtility;
 namespace Utility = QuorvaneGames::Localization::LocalizationUtility;
 
 std::string Text(std::string_view key) {
@@ -42,6 +51,13 @@ std::string Copy(const std::string& code) {
 void Load(const std::string& code) {
     Polyglen::ChangeLanguageByCode(code == "en" ? "ru" : "en");
     Polyglen::ChangeLanguageByCode(code);
+}
+
+/// Makes the text the copy of a language, as if this build had shipped it and it had been copied.
+void CopyAsCurrent(const std::string& code, const std::string& text) {
+    Slot<Files>().Write(Utility::PersistentLanguageFilePath(code), text);
+    Polyglen::Config()->Md5Hashes[code] = Md5Hex(text);
+    Utility::SetHash(code, Md5Hex(text));
 }
 
 /// Makes every write of that language's copy fail, as on a full disk.
@@ -82,7 +98,7 @@ TEST_F(Localization, ALanguageIsCopiedOnceAndItsHashStoredWithTheWholeCopy) {
     EXPECT_EQ(Text("update.skip"), "SPÄTER");
 
     // A copy that is current is read where it is.
-    Slot<Files>().Write(Utility::PersistentLanguageFilePath("de"), "update.skip = GLEICH\n");
+    CopyAsCurrent("de", "update.skip = GLEICH\n");
     Load("de");
     EXPECT_EQ(Text("update.skip"), "GLEICH");
 }
@@ -112,6 +128,92 @@ TEST_F(Localization, ALanguageWithoutAListedHashIsCopiedAtEveryLoad) {
     EXPECT_EQ(Text("update.skip"), "SPÄTER");
 }
 
+/// The warnings since the last look that speak of the language copies.
+std::vector<std::string> WarningsOfTheCopies(ServicesWorld& world) {
+    std::vector<std::string> lines = world.TakeLines(LogKind::Warning);
+    std::erase_if(lines, [](const std::string& line) { return line.find("Languages") == std::string::npos; });
+    return lines;
+}
+
+struct Damage {
+    std::string kind;
+    std::function<void(const std::filesystem::path&)> make;
+    /// What the warning says of it.
+    std::string said;
+};
+
+TEST_F(Localization, ADamagedCopyIsReportedSetAsideAndCopiedAgainAtTheNextLaunch) {
+    const std::filesystem::path copy = Utility::PersistentLanguageFilePath("en");
+    const TemporaryFolder outside;
+    Slot<Files>().Write(outside.Path() / "en.txt", "not ours");
+    const std::vector<Damage> damages = {
+        {"cut short", [](const auto& file) { std::filesystem::resize_file(file, 100); }, "100 bytes"},
+        {"oversized", [](const auto& file) { std::filesystem::resize_file(file, DataUtility::kMaxSheetBytes + 1); },
+         "more than"},
+        {"a named pipe", [](const auto& file) { std::filesystem::remove(file), mkfifo(file.c_str(), 0600); },
+         "a named pipe"},
+        {"a folder", [](const auto& file) { std::filesystem::remove(file), std::filesystem::create_directory(file); },
+         "a folder"},
+        {"a symbolic link",
+         [&](const auto& file) {
+             std::filesystem::remove(file);
+             std::filesystem::create_symlink(outside.Path() / "en.txt", file);
+         },
+         "a symbolic link"},
+        {"missing", [](const auto& file) { std::filesystem::remove(file); }, "missing"},
+    };
+    for (const Damage& damage : damages) {
+        SCOPED_TRACE(damage.kind);
+        ASSERT_EQ(Copy("en"), Packaged("en"));
+        damage.make(copy);
+        world.Restart();
+        world.Launch();
+        EXPECT_THAT(WarningsOfTheCopies(world), ElementsAre(AllOf(HasSubstr(copy.string()), HasSubstr(damage.said))));
+        EXPECT_EQ(Copy("en"), Packaged("en"));
+        EXPECT_EQ(Text("update.skip"), "LATER");
+        world.Restart();
+        world.Launch();
+        EXPECT_THAT(WarningsOfTheCopies(world), IsEmpty()) << "a copy made afresh is whole";
+    }
+    const std::filesystem::path kept = copy.string() + ".damaged-";
+    EXPECT_EQ(std::filesystem::file_size(kept.string() + "1"), 100U);
+    EXPECT_EQ(std::filesystem::symlink_status(kept.string() + "3").type(), std::filesystem::file_type::fifo);
+    EXPECT_EQ(std::filesystem::symlink_status(kept.string() + "5").type(), std::filesystem::file_type::symlink);
+    EXPECT_EQ(Slot<Files>().Read(outside.Path() / "en.txt", kAnyFileSize), "not ours");
+}
+
+TEST_F(Localization, WhatIsInThePlaceOfTheLanguagesFolderIsSetAsideAndNothingOutsideIsTouched) {
+    const std::filesystem::path folder = Utility::PersistentLanguagesFolder();
+    const TemporaryFolder outside;
+    const std::filesystem::path theirs = outside.Path() / "folder" / "en.txt";
+    Slot<Files>().Write(theirs, "not ours");
+    Slot<Files>().Write(outside.Path() / "file", "not ours");
+    const std::vector<Damage> damages = {
+        {"a link to a folder", [&](const auto& place) { std::filesystem::create_symlink(theirs.parent_path(), place); },
+         "a symbolic link"},
+        {"a link to a file",
+         [&](const auto& place) { std::filesystem::create_symlink(outside.Path() / "file", place); },
+         "a symbolic link"},
+        {"a file", [](const auto& place) { Slot<Files>().Write(place, "update.skip = FILE\n"); }, "a file"},
+        {"a named pipe", [](const auto& place) { mkfifo(place.c_str(), 0600); }, "a named pipe"},
+    };
+    for (const Damage& damage : damages) {
+        SCOPED_TRACE(damage.kind);
+        std::filesystem::remove_all(folder);
+        damage.make(folder);
+        world.Restart();
+        world.Launch();
+        // The folder is set aside first, and then the copy is found missing.
+        EXPECT_THAT(WarningsOfTheCopies(world),
+                    testing::Contains(AllOf(HasSubstr(folder.string()), HasSubstr(damage.said))));
+        EXPECT_EQ(Copy("en"), Packaged("en"));
+        EXPECT_EQ(Text("update.skip"), "LATER");
+        EXPECT_EQ(Slot<Files>().Read(theirs, kAnyFileSize), "not ours");
+        EXPECT_EQ(Slot<Files>().Read(outside.Path() / "file", kAnyFileSize), "not ours");
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(theirs.parent_path()), {}), 1);
+    }
+}
+
 TEST_F(Localization, LinesLoseTheCharacterOnEachSideOfTheSign) {
     const std::string file =
         "\xEF\xBB\xBF"
@@ -123,8 +225,7 @@ TEST_F(Localization, LinesLoseTheCharacterOnEachSideOfTheSign) {
         "= nothing before\n"
         "no sign at all\n"
         "title = Second\n";
-    Slot<Files>().Write(Utility::PersistentLanguageFilePath("de"), file);
-    Utility::SetHash("de", Polyglen::Config()->Md5Hashes.at("de"));
+    CopyAsCurrent("de", file);
     Load("de");
     EXPECT_EQ(Text("title"), "Red = Blue");
     EXPECT_EQ(Text("hell"), "orld");

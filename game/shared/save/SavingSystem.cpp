@@ -83,12 +83,11 @@ Engine::ValueMap SavingSystem::LoadFile(const std::string& loadFile) {
     try {
         bytes = files.Read(path, kMaxBytes);
     } catch (const Engine::FileError& error) {
-        // A file that could not be read may hold a good save; a folder, a link or a pipe in its place holds none.
-        if (files.Exists(path)) throw;
+        // Left in place, it would stop every save after it; set aside, what it holds is kept for whoever can read it.
         const std::optional<std::filesystem::path> kept = files.SetAside(path);
         if (!kept) throw;
         Engine::LogError(
-            fmt::format("The save file is no file ({}) and was kept as {}.", error.what(), kept->string()));
+            fmt::format("The save file cannot be read ({}) and was kept as {}.", error.what(), kept->string()));
         return {};
     }
     if (!bytes) return {};

@@ -15,13 +15,14 @@ public:
 
     /// Replaces the entries of the entities that are enabled now, and keeps all others.
     void Save(const std::string& fileName);
-    /// If the file is there but cannot be opened, nothing is saved over it for the rest of this run. If a part of it
-    /// is of the wrong kind, a copy of it is kept first, as the next save replaces that part.
+    /// If the file cannot be read or decoded, it is set aside and the game starts afresh; if it cannot even be set
+    /// aside, nothing is saved over it for the rest of this run. If a part of it is of the wrong kind, a copy of it is
+    /// kept first, as the next save replaces that part.
     void Load(const std::string& fileName);
     void Delete(const std::string& fileName);
 
-    /// Empty for a missing file, and for one that cannot be decoded or is no regular file (a folder, a link, a pipe),
-    /// which is set aside as "<name>.damaged-N". Throws when a file cannot be read or set aside.
+    /// Empty for a missing file, and for one that cannot be read (too large, unreadable, a folder, a link, a pipe) or
+    /// decoded, which is set aside as "<name>.damaged-N". Throws when such a file cannot be set aside.
     static Engine::ValueMap LoadFile(const std::string& loadFile);
     /// The file is wholly old or wholly new afterwards. Throws when it cannot be written.
     static void SaveFile(const std::string& saveFile, const Engine::ValueMap& state);

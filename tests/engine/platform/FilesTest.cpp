@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <unistd.h>
@@ -12,6 +13,7 @@
 #include <vector>
 
 #include "engine/platform/Files.h"
+#include "engine/platform/TemporaryFolder.h"
 #include "tests/support/World.h"
 
 namespace Engine {
@@ -63,7 +65,6 @@ TEST(Files, TellsAMissingFileFromOneThatCannotBeUsed) {
 
     files.Write(file, "");
     EXPECT_EQ(files.Read(file, kAnyFileSize), "");
-    EXPECT_THROW(files.Write(file / "below a file", "x"), FileError);
     EXPECT_THROW(files.Read(world.DataFolder(), kAnyFileSize), FileError);
     EXPECT_THROW(files.Remove(world.DataFolder()), FileError);
     EXPECT_TRUE(files.Remove(file));
@@ -133,6 +134,85 @@ TEST(Files, ReadsAndReplacesOnlyRegularFilesAndSetsAsideAnything) {
         std::filesystem::remove_all(world.DataFolder() / "save.damaged-1");
         std::filesystem::remove(file);
     }
+}
+
+TEST(Files, NoFolderBelowTheRootIsFollowedAndWhatIsInItsPlaceIsSetAside) {
+    Testing::World world;
+    Files& files = Slot<Files>();
+    const TemporaryFolder outside;
+    const path theirFolder = outside.Path() / "folder";
+    const path theirFile = outside.Path() / "file";
+    files.Write(theirFolder / "de.txt", "not ours");
+    files.Write(theirFile, "not ours");
+    const auto outsideIsAsItWas = [&] {
+        EXPECT_THAT(NamesIn(outside.Path()), ElementsAre("file", "folder"));
+        EXPECT_THAT(NamesIn(theirFolder), ElementsAre("de.txt"));
+        EXPECT_EQ(files.Read(theirFolder / "de.txt", kAnyFileSize), "not ours");
+        EXPECT_EQ(files.Read(theirFile, kAnyFileSize), "not ours");
+    };
+    const std::vector<Intruder> intruders = {
+        {"a symbolic link", [&](const path& place) { std::filesystem::create_symlink(theirFolder, place); },
+         file_type::symlink},
+        {"a symbolic link", [&](const path& place) { std::filesystem::create_symlink(theirFile, place); },
+         file_type::symlink},
+        {"a symbolic link", [&](const path& place) { std::filesystem::create_symlink(outside.Path() / "none", place); },
+         file_type::symlink},
+        {"a file", [&](const path& place) { files.Write(place, "a file"); }, file_type::regular},
+        {"a named pipe", [](const path& place) { ASSERT_EQ(mkfifo(place.c_str(), 0600), 0); }, file_type::fifo},
+        // Last, for only root may make one.
+        {"a device", [](const path& place) { ASSERT_EQ(mknod(place.c_str(), S_IFCHR | 0600, makedev(1, 3)), 0); },
+         file_type::character},
+    };
+    // Each step that a game takes on a file, deep in the folder or one below the root.
+    const std::vector<std::pair<std::string, std::function<void(const path&)>>> steps = {
+        {"write", [&](const path& file) { files.Write(file, "ours"); }},
+        {"begin", [&](const path& file) { files.Begin(file).Append("ours"); }},
+        {"keep", [&](const path& file) { files.Keep(file, "ours"); }},
+        {"read", [&](const path& file) { EXPECT_EQ(files.Read(file, kAnyFileSize), std::nullopt); }},
+        {"exists", [&](const path& file) { EXPECT_FALSE(files.Exists(file)); }},
+        {"remove", [&](const path& file) { EXPECT_FALSE(files.Remove(file)); }},
+        {"set aside", [&](const path& file) { EXPECT_EQ(files.SetAside(file), std::nullopt); }},
+    };
+    for (const Intruder& intruder : intruders) {
+        if (intruder.type == file_type::character && getuid() != 0) GTEST_SKIP() << "only root can make a device";
+        for (const path& place : {world.DataFolder() / "Languages", world.DataFolder() / "Languages" / "Old"}) {
+            for (const auto& [step, take] : steps) {
+                SCOPED_TRACE(intruder.kind + " at " + place.string() + ", then " + step);
+                std::filesystem::create_directories(place.parent_path());
+                intruder.make(place);
+                take(place / "de.txt");
+                EXPECT_THAT(world.TakeLines(LogKind::Warning),
+                            ElementsAre(AllOf(HasSubstr(place.string()), HasSubstr(intruder.kind),
+                                              HasSubstr(place.string() + ".damaged-1"))));
+                EXPECT_EQ(std::filesystem::symlink_status(place.string() + ".damaged-1").type(), intruder.type);
+                EXPECT_EQ(std::filesystem::symlink_status(place).type(), file_type::directory);
+                outsideIsAsItWas();
+                std::filesystem::remove_all(world.DataFolder() / "Languages");
+                std::filesystem::remove_all(world.DataFolder() / "Languages.damaged-1");
+            }
+        }
+    }
+}
+
+TEST(Files, AWriteBeyondTheFileSizeLimitFailsAsOnAFullDisk) {
+    const Testing::World world;
+    const Files& files = Slot<Files>();
+    const path file = world.DataFolder() / "save";
+    files.Write(file, "old");
+    constexpr rlim_t kLimit = 16384;
+    rlimit previous{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &previous), 0);
+    rlimit limited = previous;
+    limited.rlim_cur = kLimit;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limited), 0);
+    EXPECT_THAT([&] { files.Write(file, std::string(kLimit + 1, 'x')); },
+                ThrowsMessage<FileError>(AllOf(HasSubstr(file.string()), HasSubstr("File too large"))));
+    AppendingFile journal = files.Begin(world.DataFolder() / "journal");
+    journal.Append(std::string(kLimit, 'x'));
+    EXPECT_THROW(journal.Append("x"), FileError);
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &previous), 0);
+    EXPECT_EQ(files.Read(file, kAnyFileSize), "old");
+    EXPECT_THAT(NamesIn(world.DataFolder()), ElementsAre("journal", "save"));
 }
 
 TEST(Files, AReadStopsAtItsLimit) {

@@ -126,14 +126,30 @@ TEST_F(SaveFile, WhatIsNoFileInItsPlaceIsSetAsideAndTheGameIsSaved) {
               Value(ValueMap{{"levels", ValueMap{{"LevelController", 7}}}}));
 }
 
-TEST_F(SaveFile, OneThatCannotBeOpenedAtLaunchIsNeverSavedOver) {
-    StoreLevels(ValueMap{{"LevelController", 7}});
-    Fail(FileStep::Read);
-    saving->Load();
-    Mend();
-    RequestSave();
-    EXPECT_THAT(world.Lines(LogKind::Error), SizeIs(1));
-    EXPECT_EQ(StoredIndex(), Value(7));
+TEST_F(SaveFile, OneThatCannotBeReadIsSetAsideAndTheGameIsSavedAgain) {
+    // A save is many times smaller than the limit, so a file one byte over it is no save of this game.
+    const std::string overLimit =
+        Engine::Nrbf::Write(ValueMap{{"levels", ValueMap{{"LevelController", 7}}}}) + std::string((1 << 20) - 40, '\0');
+    const std::vector<std::pair<const char*, Engine::Callback<void()>>> damages = {
+        {"No space left", [&] { Fail(FileStep::Read); }},
+        {"more than", [&] { Files().Write(path, overLimit.substr(0, (1 << 20) + 1)); }},
+    };
+    for (std::size_t i = 0; i < damages.size(); ++i) {
+        SCOPED_TRACE(damages[i].first);
+        StoreLevels(ValueMap{{"LevelController", 7}});
+        damages[i].second();
+        // Past the fault, which is the runtime's.
+        const std::string damaged = Engine::Files().Read(path, kAnyFileSize).value();
+        saving->Load();
+        Mend();
+        levels->ChangeLevelIndex(1);
+        RequestSave();
+        EXPECT_THAT(world.TakeLines(LogKind::Error),
+                    ElementsAre(AllOf(HasSubstr(path.string()), HasSubstr(damages[i].first),
+                                      HasSubstr(Copy(int(i) + 1).string()))));
+        EXPECT_EQ(StoredIndex(), Value(int(i) + 1));
+        EXPECT_EQ(Files().Read(Copy(int(i) + 1), kAnyFileSize), damaged);
+    }
 }
 
 TEST_F(SaveFile, AFailedWriteKeepsTheOldFileAndTheNextSaveTriesAgain) {

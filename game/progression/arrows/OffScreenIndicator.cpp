@@ -59,6 +59,15 @@ void OffScreenIndicator::OnCreate() {
     _tracking = TargetStateChanged().Connect({this, &OffScreenIndicator::HandleTargetStateChanged});
 }
 
+Engine::Bounds OffScreenIndicator::BodyBounds(Engine::SceneObject& body) {
+    Engine::Bounds bounds;
+    body.Visit([&](const Engine::SceneObject& part) {
+        const auto mesh = part.GetComponent<Engine::MeshRenderer>();
+        if (mesh && mesh->IsActiveAndEnabled()) bounds.Add(mesh->WorldBounds());
+    });
+    return bounds;
+}
+
 bool OffScreenIndicator::IsBodyInView(const Engine::View& view, Engine::SceneObject& body) {
     bool seen = false;
     body.Visit([&](const Engine::SceneObject& part) {
@@ -70,16 +79,27 @@ bool OffScreenIndicator::IsBodyInView(const Engine::View& view, Engine::SceneObj
 
 void OffScreenIndicator::OnLateUpdate() {
     const Engine::View view = _mainCamera->CurrentView();
-    for (const auto& target : _targets) PointAt(*target, view);
+    for (Tracked& tracked : _targets) PointAt(tracked, view);
 }
 
-void OffScreenIndicator::PointAt(Target& target, const Engine::View& view) const {
-    Engine::Vec3 position = GetScreenPosition(*_mainCamera, target.Owner().Position() + kBodyOffset);
+void OffScreenIndicator::PointAt(Tracked& tracked, const Engine::View& view) const {
+    Target& target = *tracked.target;
+    const Engine::Vec3 middle = target.Owner().Position() + kBodyOffset;
+    Engine::Vec3 position = GetScreenPosition(*_mainCamera, middle);
     const Engine::Ref<Indicator> arrow = GetIndicator(target.indicator);
     if (!arrow) return;
     // Close by, the middle of a body can be beyond the edge while the rest of it fills that side of the screen: an
-    // arrow there would point at what is already in sight, over its face.
-    if (IsTargetVisible(position) || IsBodyInView(view, target.Owner())) return arrow->Activate(false);
+    // arrow there would point at what is already in sight, over its face. Its parts are looked at only when the ball
+    // that held all of them when it was first seen is in view, which leaves out most targets cheaply.
+    if (tracked.reach < 0) {
+        const Engine::Bounds body = BodyBounds(target.Owner());
+        if (!body.IsEmpty()) tracked.reach = glm::distance(body.Center(), middle) + glm::length(body.Size()) / 2;
+    }
+    const auto bodyInView = [&] {
+        const Engine::Bounds ball{middle - tracked.reach, middle + tracked.reach};
+        return tracked.reach >= 0 && view.Sees(ball) && IsBodyInView(view, target.Owner());
+    };
+    if (IsTargetVisible(position) || bodyInView()) return arrow->Activate(false);
 
     // While the layer is scaled to nothing, the arrow is placed all the same and drawn at no size: in the frame that
     // shows the layer again, it is placed anew before it is drawn.
@@ -95,12 +115,12 @@ void OffScreenIndicator::PointAt(Target& target, const Engine::View& view) const
 }
 
 void OffScreenIndicator::HandleTargetStateChanged(Target& target, bool active) {
-    if (active) return _targets.push_back(&target);
+    if (active) return _targets.push_back({&target});
     if (const Engine::Ref<Indicator> arrow = std::exchange(target.indicator, nullptr)) {
         arrow->Activate(false);
         arrow->isBound = false;
     }
-    std::erase(_targets, &target);
+    std::erase_if(_targets, [&](const Tracked& tracked) { return tracked.target == &target; });
 }
 
 void OffScreenIndicator::OnIndicatorStatus(bool status) const {

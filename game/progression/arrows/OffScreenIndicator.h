@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/render/Bounds.h"
 #include "engine/scene/Component.h"
 #include "game/shared/channels/Channels.h"
 
@@ -26,6 +27,8 @@ public:
     /// In pixels, with z the depth in front of the camera.
     static Engine::Vec3 GetScreenPosition(const Engine::Camera& camera, const Engine::Vec3& worldPosition);
     static bool IsTargetVisible(const Engine::Vec3& screenPosition);
+    /// Around what is drawn of the object and all below it.
+    static Engine::Bounds BodyBounds(Engine::SceneObject& body);
     /// Whether the camera sees any of what is drawn of the object and all below it.
     static bool IsBodyInView(const Engine::View& view, Engine::SceneObject& body);
     /// Moves the position onto the rectangle of those half sizes, and gives its direction from the centre in radians.
@@ -41,12 +44,19 @@ private:
     void OnIndicatorStatus(bool status) const;
     /// Binds one if there is none. Empty when the pool has run out.
     static Engine::Ref<Indicator> GetIndicator(Engine::Ref<Indicator>& indicator);
-    void PointAt(Target& target, const Engine::View& view) const;
+    struct Tracked {
+        Engine::Ref<Target> target;
+        /// From the point that the arrow follows to the furthest part of the body, taken when it is first pointed at;
+        /// negative until it has a body.
+        float reach = -1;
+    };
+
+    void PointAt(Tracked& tracked, const Engine::View& view) const;
 
     /// The rectangle's size, as a share of the screen's.
     float _screenBoundOffset = 0.55F;
     Engine::Ref<Engine::Camera> _mainCamera;
-    std::vector<Engine::Ref<Target>> _targets;
+    std::vector<Tracked> _targets;
     Engine::Subscription _tracking;
     Engine::Ref<Channels::TransformReturnEventChannelSO> _onCameraRequest;
     Engine::Ref<Channels::BoolEventChannelSO> _onIndicatorStatus;

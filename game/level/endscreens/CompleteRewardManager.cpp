@@ -74,7 +74,6 @@ void CompleteRewardManager::Claim(int multiplier, std::string_view reportedAs) {
     if (const auto analytics = Game::Analytics::EventBusinessHandler::InstanceOrWarn("the claim")) {
         analytics->LevelActionEventBusiness()->TriggerLevelWinAction(_levelIndexRequested->RaiseEvent(), reportedAs);
     }
-    _rewardText->SetText("+" + std::to_string(multiplier * kCurrencyValue));
     _onClaimed();
     TriggerParticle();
 }

@@ -2,6 +2,7 @@
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/controls/Slider.h"
 #include "game/level/completion/CompleteExecuterManager.h"
+#include "game/level/endscreens/CompleteRewardManager.h"
 #include "game/level/reward/RewardedMultiplier.h"
 #include "game/progression/analytics/EventBusinessHandler.h"
 #include "game/progression/unlock/WeaponProgressManager.h"
@@ -41,6 +42,18 @@ TEST_F(Ending, AWinPaysOnceAndAdvancesOnceHoweverFastItIsTapped) {
     EXPECT_THAT(Events("level_win_action"), ElementsAre(R"({"level_index":"1","claim_rewarded":"continue"})"));
 }
 
+TEST_F(Ending, AfterAClaimTheVideoButtonAsksForNoVideo) {
+    Launch();
+    Win();
+    Tap("ClaimButton");
+    // The screen puts the buttons away at the claim; the step refuses by itself all the same, for a video then would
+    // pay nothing.
+    Find<Tarnholt::Manager::Complete::CompleteRewardManager>()->TriggerRewarded();
+    world.Step(2);
+    EXPECT_THAT(videos, testing::IsEmpty());
+    EXPECT_EQ(Cash(), 3000);
+}
+
 TEST_F(Ending, AWatchedVideoPaysTheZoneShownAtTheTapAndAnAbortedOneNothing) {
     Launch();
     Win();
@@ -60,6 +73,7 @@ TEST_F(Ending, AWatchedVideoPaysTheZoneShownAtTheTapAndAnAbortedOneNothing) {
     videos.at(1).watch();
     videos.at(1).watch();
     EXPECT_EQ(Cash(), 6000);
+    EXPECT_EQ(TextOf("Reward/Sum"), "+1000") << "the reward as offered, whatever the claim paid";
     EXPECT_THAT(Events("level_win_action"), ElementsAre(R"({"level_index":"1","claim_rewarded":"claimx2"})"));
 
     world.Run(1);

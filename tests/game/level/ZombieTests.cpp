@@ -53,6 +53,26 @@ TEST(Limbs, AHitRollsWithinItsSpreadAndTheBestRollIsYellow) {
     EXPECT_THAT(Engine::Slot<Engine::Scenes>().FindAll<Engine::Text>(), testing::IsEmpty());
 }
 
+TEST(Limbs, ANumberTakenAgainOnItsWayFloatsFromItsNewHitForItsWholeTime) {
+    Fight fight(LevelJson(SpawnJson("[0, 0, 6]")));
+    const auto zombie = fight.LiveZombies().at(0);
+    const Vec3 first{-3, 1, 6};
+    const Vec3 second{3, 1, 6};
+    zombie->HitText(1, first, Engine::kWhite);
+    const auto shown = Engine::Slot<Engine::Scenes>().FindAll<Engine::Text>();
+    ASSERT_EQ(shown.size(), 1);
+    const Engine::Ref<Engine::Text> number = shown.front();
+    fight.Run(0.2);
+    // Quick fire goes round the pool while the first number still rises.
+    for (int hit = 0; hit < 100 && number->GetText() != "2"; ++hit) zombie->HitText(2, second, Engine::kWhite);
+    ASSERT_EQ(number->GetText(), "2");
+    for (int frame = 0; frame < 14; ++frame) {
+        fight.Step();
+        EXPECT_LT(glm::distance(number->Owner().Position(), second), 1) << "frame " << frame;
+        EXPECT_TRUE(number->IsActiveAndEnabled()) << "frame " << frame;
+    }
+}
+
 TEST(Limbs, AHitShowsItsNumberAndTheHitMarkerAndAKillTheKillMarker) {
     Fight fight(LevelJson(SpawnJson("[0, 0, 6]")));
     const auto zombie = fight.LiveZombies().at(0);

@@ -14,13 +14,14 @@ void WeaponManager::EndReload() {
     FillMagazine(ammo == AmmoTypes::_5_56 || ammo == AmmoTypes::_7_62 || ammo == AmmoTypes::_9mm);
 }
 
+// The shell that fills the magazine frees the gun at once but leaves the flags set: the loop plays one pass more, which
+// finds the magazine full and ends it. A clip shows its shell only after this event, so that this pass shows none.
 void WeaponManager::ShotgunReload() {
-    if (currentAmmo < maxAmmo) {
-        reload = true;
-        SetBool(currentAmmo <= 0 ? _emptyReloadId : _reloadId, true);
-        ++currentAmmo;
-    }
-    if (currentAmmo >= maxAmmo) StopReloading();
+    if (currentAmmo >= maxAmmo) return StopReloading();
+    reload = true;
+    SetBool(currentAmmo <= 0 ? _emptyReloadId : _reloadId, true);
+    ++currentAmmo;
+    if (currentAmmo >= maxAmmo) reload = false;
 }
 
 void WeaponManager::RevolverReload() {

@@ -61,7 +61,7 @@ public:
 
     void StartReload();
     void EndReload();
-    /// Adds one shell.
+    /// Once a pass of the loop: adds one shell, and ends the loop in the pass after the one that fills the magazine.
     void ShotgunReload();
     void RevolverReload();
     /// How much of that reserve fits into the magazine.

@@ -94,11 +94,13 @@ TEST(Gun, EveryKindOfEmptyReloadFillsTheMagazineAndClearsBothFlags) {
         const char* flag;
         void (WeaponManager::*event)();
         int events;
+        /// The loop of shells plays one pass more, which finds the magazine full and ends it.
+        bool endsAPassLater = false;
     };
     for (const Case& reload : {Case{"", "EmptyReload", &WeaponManager::EndReload, 1},
                                Case{R"("BaseWeapon.singleShotWeapon": true)", "Reload", &WeaponManager::EndReload, 1},
                                Case{"", "EmptyReload", &WeaponManager::RevolverReload, 1},
-                               Case{"", "EmptyReload", &WeaponManager::ShotgunReload, Fight::kCapacity}}) {
+                               Case{"", "EmptyReload", &WeaponManager::ShotgunReload, Fight::kCapacity, true}}) {
         Fight fight(ShootingRange(), reload.changes);
         const auto animator = fight.gun->currentWeapon->GetComponent<Engine::Animator>();
         HoldScreen(fight);
@@ -112,6 +114,12 @@ TEST(Gun, EveryKindOfEmptyReloadFillsTheMagazineAndClearsBothFlags) {
             (*fight.gun.*reload.event)();
         }
         EXPECT_EQ(fight.gun->currentAmmo, Fight::kCapacity);
+        EXPECT_FALSE(fight.gun->reload);
+        if (reload.endsAPassLater) {
+            EXPECT_TRUE(animator->GetBool(reload.flag));
+            (*fight.gun.*reload.event)();
+            EXPECT_EQ(fight.gun->currentAmmo, Fight::kCapacity);
+        }
         EXPECT_FALSE(fight.gun->reload || animator->GetBool("Reload") || animator->GetBool("EmptyReload"));
     }
 }

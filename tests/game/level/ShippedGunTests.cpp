@@ -89,26 +89,31 @@ INSTANTIATE_TEST_SUITE_P(All, ShippedGun,
 /// A gun that is loaded shell by shell, for as long as its animator's reload flags stay set.
 class ShippedTube : public ShippedGun {};
 
-TEST_P(ShippedTube, LoadsNoShellIntoAFullMagazine) {
+TEST_P(ShippedTube, IsFreeWithTheShellThatFillsItAndShowsNoShellInThePassAfter) {
     const Engine::Ref<Engine::SceneObject> shell = fight.gun->currentWeapon->Owner().Find("Shell");
     ASSERT_TRUE(shell);
-    fight.gun->currentAmmo = 2;
-    fight.gun->StartReload();
-    ASSERT_TRUE(fight.RunUntil([&] { return State() == "Reload"; }, 1));
-    int shown = 0;
-    bool wasShown = false;
-    ASSERT_TRUE(fight.RunUntil(
-        [&] {
+    const auto animator = fight.gun->currentWeapon->GetComponent<Engine::Animator>();
+    for (const auto& [loaded, state] : {std::pair{2, "Reload"}, {0, "EmptyReload"}}) {
+        fight.gun->currentAmmo = loaded;
+        fight.gun->StartReload();
+        ASSERT_TRUE(fight.RunUntil([&] { return State() == state; }, 1)) << state;
+        int shown = 0;
+        bool wasShown = false;
+        const auto watch = [&] {
             shown += shell->IsActive() && !wasShown;
             wasShown = shell->IsActive();
-            return State() == "Idle";
-        },
-        3));
-    EXPECT_EQ(fight.gun->currentAmmo, Fight::kCapacity);
-    EXPECT_EQ(shown, Fight::kCapacity - 2);
-    fight.Run(1);
-    EXPECT_EQ(State(), "Idle");
-    EXPECT_FALSE(shell->IsActive());
+        };
+        ASSERT_TRUE(fight.RunUntil([&] { return watch(), !fight.gun->reload; }, 3)) << state;
+        EXPECT_EQ(fight.gun->currentAmmo, Fight::kCapacity) << state;
+        EXPECT_TRUE(animator->GetBool(state) && State() == state) << "the loop ends a pass later";
+
+        ASSERT_TRUE(fight.RunUntil([&] { return watch(), State() == "Idle"; }, 2)) << state;
+        EXPECT_EQ(shown, Fight::kCapacity - loaded) << state;
+        EXPECT_EQ(fight.gun->currentAmmo, Fight::kCapacity) << state;
+        fight.Run(1);
+        EXPECT_EQ(State(), "Idle") << state;
+        EXPECT_FALSE(shell->IsActive()) << state;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Shotgun, ShippedTube, testing::Values("Shotgun"), [](const auto& gun) { return gun.param; });

@@ -8,7 +8,7 @@
 
 namespace QuorvaneGames::LumoraModule {
 
-enum class AdAction : std::uint8_t { Unknown, Loaded, Shown, Watched, Aborted, Clicked, Requested };
+enum class AdAction : std::int32_t { Unknown, Loaded, Shown, Watched, Aborted, Clicked, Requested };
 
 /// Turns ad records into analytics events. A send is skipped when its switch in the settings is off, or when its
 /// back-end is not registered.

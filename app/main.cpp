@@ -8,8 +8,10 @@
 #include <stdexcept>
 #include <string_view>
 
+#include "app/CommandLine.h"
 #include "app/Console.h"
 #include "app/Registration.h"
+#include "engine/assets/AssetPath.h"
 #include "engine/assets/Registry.h"
 #include "engine/audio/AudioOutput.h"
 #include "engine/platform/AppInfo.h"
@@ -64,10 +66,16 @@ int main(int argc, char** argv) try {
     const CLI::Option* dataDir = command.add_option("--data-dir", options.dataFolder,
                                                     "Where progress is kept (default: ~/.local/share/grimvale)");
     command.add_option("--assets", options.assetsFolder, "The assets folder")->check(CLI::ExistingDirectory);
-    command.add_option("--scene", scene,
-                       "Start in this scene of assets/scenes (such as sample) instead of the loading screen");
+    command
+        .add_option("--scene", scene,
+                    "Start in this scene of assets/scenes (such as sample) instead of the loading screen")
+        ->check([](const std::string& name) {
+            const auto refusal = AssetPath::Refusal(name);
+            return refusal ? fmt::format("\"{}\" is not a scene's name: {}", QuoteRefused(name), *refusal) : "";
+        });
     command.add_option("--size", size, "The window's size (default: 540x960)");
     command.add_option("--seed", options.seed, "Makes the random numbers repeat");
+    App::QuoteRefusalsShort(command);
     CLI11_PARSE(command, argc, argv);
 
     if (dataDir->count() > 0 && options.dataFolder.empty()) {

@@ -54,7 +54,7 @@ private:
 };
 
 /// Analytics gets the name, not the number.
-enum class AdOpError : std::uint8_t { Unspecified, Load, Display };
+enum class AdOpError : std::int32_t { Unspecified, Load, Display };
 
 struct AdErrorDTO {
     std::string Reason;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -15,6 +16,11 @@ struct AssetPath {
         entry = path.substr(std::min(file.size() + 1, path.size()));
         if (file.find('.', file.rfind('/') + 1) == std::string::npos) file += kJsonExtension;
     }
+
+    /// What is wrong with a text, from the command line or from data, as an asset's path; none when nothing is. A path
+    /// names a file below the assets folder, in parts of letters, digits, '_', '-' and '.' between single slashes (and
+    /// an entry after '#'); no part is "." or "..".
+    static std::optional<std::string> Refusal(std::string_view path);
 
     bool IsJson() const { return file.ends_with(kJsonExtension); }
     /// How a message about this asset begins.

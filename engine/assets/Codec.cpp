@@ -101,26 +101,22 @@ std::pair<std::optional<T>, std::string_view> Convert(const Value& value) {
     }
 }
 
-std::optional<std::int32_t> ToEnumValue(const Value& value, std::span<const Enumerator> enumerators, std::int32_t min,
-                                        std::int32_t max) {
+std::optional<std::int64_t> ToEnumValue(const Value& value, std::span<const Enumerator> enumerators) {
     if (const auto* name = value.If<std::string>()) {
         const auto found = std::ranges::find(enumerators, *name, &Enumerator::name);
         if (found == enumerators.end()) return std::nullopt;
         return found->value;
     }
     if (const auto* list = value.If<ValueList>()) {
-        std::int32_t flags = 0;
+        std::int64_t flags = 0;
         for (const Value& item : list->items) {
-            const auto flag = ToEnumValue(item, enumerators, min, max);
+            const auto flag = ToEnumValue(item, enumerators);
             if (!flag) return std::nullopt;
             flags |= *flag;
         }
         return flags;
     }
-    const auto number = value.ToInteger();
-    // A number beyond the enumeration's type would wrap into some other value.
-    if (!number || *number < min || *number > max) return std::nullopt;
-    return static_cast<std::int32_t>(*number);
+    return value.ToInteger();
 }
 
 }  // namespace
@@ -134,8 +130,10 @@ std::optional<std::int64_t> ReadInteger(const Value& value, const Reader& reader
 }
 
 std::optional<std::int32_t> ReadEnum(const Value& value, const Reader& reader, std::span<const Enumerator> enumerators,
-                                     std::int32_t min, std::int32_t max) {
-    if (const auto number = ToEnumValue(value, enumerators, min, max)) return number;
+                                     bool (*isValue)(std::int64_t)) {
+    // A number, or names combined, that stands for no value would be kept as one all the same.
+    if (const auto number = ToEnumValue(value, enumerators); number && isValue(*number))
+        return static_cast<std::int32_t>(*number);
     std::vector<std::string_view> known;
     for (const Enumerator& enumerator : enumerators) known.push_back(enumerator.name);
     reader.Expected(fmt::format("one of {}", fmt::join(known, ", ")), value);

@@ -50,9 +50,9 @@ namespace Detail {
 
 // Each reports what does not fit, and then gives nothing.
 std::optional<std::int64_t> ReadInteger(const Value& value, const Reader& reader, std::int64_t min, std::int64_t max);
-/// An enumerator's name, a number from `min` to `max` (the enumeration's type), or a list of names as flags.
+/// An enumerator's name, a list of names as flags, or a number; the value must be one that `isValue` takes.
 std::optional<std::int32_t> ReadEnum(const Value& value, const Reader& reader, std::span<const Enumerator> enumerators,
-                                     std::int32_t min, std::int32_t max);
+                                     bool (*isValue)(std::int64_t));
 /// An asset for a path or an inline description; null for none.
 Object* ReadAsset(const Value& value, const Reader& reader, const std::type_info& type, bool (*fits)(Object&));
 /// The object at a path, or the first of its components that fits; null for none.
@@ -107,8 +107,7 @@ template <class T>
     requires std::is_enum_v<T>
 struct Codec<T> {
     static void Read(T& target, const Value& value, const Reader& reader) {
-        const auto [min, max] = kEnumLimits<T>;
-        if (const auto read = Detail::ReadEnum(value, reader, kEnumerators<T>, min, max))
+        if (const auto read = Detail::ReadEnum(value, reader, kEnumerators<T>, &IsEnumValue<T>))
             target = static_cast<T>(*read);
     }
     static Value Write(const T& source) { return static_cast<std::int32_t>(source); }

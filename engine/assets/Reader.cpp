@@ -5,6 +5,7 @@
 #include <set>
 
 #include "engine/core/Json.h"
+#include "engine/core/Text.h"
 
 namespace Engine {
 
@@ -18,10 +19,8 @@ Problems& WithoutRepeats(Problems& problems) {
 }
 
 std::string Summarize(const Value& value) {
-    constexpr std::size_t kLongestQuote = 60;
     if (value.Members()) return "an object";
-    const std::string text = ToJson(value);
-    return text.size() <= kLongestQuote ? text : text.substr(0, kLongestQuote) + "...";
+    return QuoteRefused(ToJson(value));
 }
 
 }  // namespace

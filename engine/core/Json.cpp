@@ -7,6 +7,8 @@
 #include <set>
 #include <vector>
 
+#include "engine/core/Text.h"
+
 namespace Engine {
 
 namespace {
@@ -35,15 +37,18 @@ public:
     bool end_array() override { return Close(); }
 
     bool key(std::string& name) override {
-        if (!_open.back().keys.insert(name).second) throw JsonError(fmt::format("the key \"{}\" stands twice", name));
+        if (!_open.back().keys.insert(name).second)
+            throw JsonError(fmt::format("the key \"{}\" stands twice", QuoteRefused(name)));
         _open.back().nextKey = std::move(name);
         return true;
     }
 
-    bool parse_error(std::size_t /*position*/, const std::string& /*token*/, const Json::exception& error) override {
-        // Drops the library's "[json.exception.parse_error.101] ".
-        const std::string_view message = error.what();
-        throw JsonError(std::string(message.substr(message.find(' ') + 1)));
+    bool parse_error(std::size_t /*position*/, const std::string& token, const Json::exception& error) override {
+        // Drops the library's "[json.exception.parse_error.101] ", and quotes the token that it stopped at short.
+        std::string message(std::string_view(error.what()).substr(std::string_view(error.what()).find(' ') + 1));
+        if (const std::size_t at = message.rfind(token); !token.empty() && at != std::string::npos)
+            message.replace(at, token.size(), QuoteRefused(token));
+        throw JsonError(message);
     }
 
 private:

@@ -1,5 +1,7 @@
 #include "engine/core/Text.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <charconv>
 
@@ -20,6 +22,15 @@ char Lower(char letter) {
 
 bool IsBlank(std::string_view text) {
     return Trim(text).empty();
+}
+
+std::string QuoteRefused(std::string_view text) {
+    if (text.size() <= kLongestQuote) return std::string(text);
+    constexpr unsigned char kContinuation = 0xC0;
+    constexpr unsigned char kContinuationBits = 0x80;
+    std::size_t end = kLongestQuote;
+    while (end > 0 && (static_cast<unsigned char>(text[end]) & kContinuation) == kContinuationBits) --end;
+    return fmt::format("{}... ({} bytes in all)", text.substr(0, end), text.size());
 }
 
 std::string_view Trim(std::string_view text) {

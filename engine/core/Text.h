@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -12,6 +13,10 @@ namespace Engine {
 
 /// Empty, or only white space.
 bool IsBlank(std::string_view text);
+/// What an error line quotes of a value that it refuses: the text itself when it is short, and otherwise its first
+/// `kLongestQuote` bytes or so, cut between characters, and its length.
+std::string QuoteRefused(std::string_view text);
+inline constexpr std::size_t kLongestQuote = 200;
 std::string_view Trim(std::string_view text);
 std::string ToUpper(std::string_view text);
 std::string ToLower(std::string_view text);

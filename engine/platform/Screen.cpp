@@ -6,6 +6,8 @@
 #include <charconv>
 #include <stdexcept>
 
+#include "engine/core/Text.h"
+
 namespace Engine {
 namespace {
 
@@ -25,8 +27,8 @@ PixelSize PixelSize::Parse(std::string_view text) {
         const PixelSize size{ParseSide(text.substr(0, cross)), ParseSide(text.substr(cross + 1))};
         if (size.width > 0 && size.height > 0) return size;
     }
-    throw std::invalid_argument(
-        fmt::format("\"{}\" is not a size: write it as 540x960, each side from 1 to {}.", text, kLongestSide));
+    throw std::invalid_argument(fmt::format("\"{}\" is not a size: write it as 540x960, each side from 1 to {}.",
+                                            QuoteRefused(text), kLongestSide));
 }
 
 void Screen::SetSize(PixelSize size) {

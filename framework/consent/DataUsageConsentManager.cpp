@@ -2,6 +2,8 @@
 
 #include "engine/assets/Codec.h"
 #include "engine/core/Json.h"
+#include "engine/core/Log.h"
+#include "engine/core/Text.h"
 #include "engine/platform/Http.h"
 #include "engine/platform/Preferences.h"
 #include "framework/UpperFloors.h"
@@ -35,6 +37,16 @@ struct EEAInfo {
     bool isRequestInEeaOrUnknown = false;
 };
 
+/// The stored answer; none when what is stored, a number or a text, is none of the answers.
+std::optional<UserResponse> StoredAnswer() {
+    const auto& preferences = Engine::Slot<Engine::Preferences>();
+    if (!preferences.HasKey(kConsentKey)) return UserResponse::Unknown;
+    // A text reads as no integer, whichever fallback is asked for.
+    const int stored = preferences.GetInt(kConsentKey, 0);
+    if (stored != preferences.GetInt(kConsentKey, 1)) return std::nullopt;
+    return Engine::ToEnum<UserResponse>(stored);
+}
+
 }  // namespace
 
 void DataUsageConsentManager::Inject() {
@@ -42,7 +54,8 @@ void DataUsageConsentManager::Inject() {
 }
 
 UserResponse DataUsageConsentManager::UserConsent() {
-    return static_cast<UserResponse>(Engine::Slot<Engine::Preferences>().GetInt(kConsentKey));
+    // A damaged or edited file grants nothing that the player did not.
+    return StoredAnswer().value_or(UserResponse::Unknown);
 }
 
 void DataUsageConsentManager::SetUserConsent(UserResponse response) {
@@ -58,6 +71,12 @@ void DataUsageConsentManager::OnInitialize(Fenwark::ResultCallback setResult) {
     TimeoutManager::CreateContext(kTimeoutContext, kTimeoutSeconds);
     _geolocation = Routines::Extensions::Start(CheckGeolocation());
 
+    if (!StoredAnswer()) {
+        const auto& preferences = Engine::Slot<Engine::Preferences>();
+        const std::string stored = preferences.GetString(kConsentKey, std::to_string(preferences.GetInt(kConsentKey)));
+        Engine::LogWarning("The stored consent answer " + Engine::QuoteRefused(stored) +
+                           " is none of Unknown, Yes and No: it reads as Unknown, and the player is asked again");
+    }
     if (const UserResponse answer = UserConsent(); answer != UserResponse::Unknown) {
         Logger().Info(Concat("UserConsent is already given: ", answer, ". Dismissed."));
         return ReportResult();

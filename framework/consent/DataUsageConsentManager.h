@@ -10,7 +10,7 @@
 
 namespace QuorvaneGames::DataUsageConsent {
 
-enum class UserResponse : std::uint8_t { Unknown, Yes, No };
+enum class UserResponse : std::int32_t { Unknown, Yes, No };
 enum class UserAdTrackingState : std::uint8_t { Unknown, NotAllowed, Allowed };
 
 class DataUsageConsentDebugger;

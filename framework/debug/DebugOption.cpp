@@ -68,9 +68,7 @@ bool DebugOption::SetFromText(std::string_view text) const {
     const auto* named = Find(enumerators, text, &Engine::Enumerator::name);
     const Engine::Value value = named ? Engine::Value(named->value) : ParseLike(getter(), text);
     if (!setter || value.IsNone()) return false;
-    if (const auto* number = value.If<std::int32_t>();
-        number && !enumerators.empty() && (*number < enumeratorRange.first || *number > enumeratorRange.second))
-        return false;
+    if (const auto* number = value.If<std::int32_t>(); number && isEnumValue && !isEnumValue(*number)) return false;
     setter(value);
     return true;
 }

@@ -34,7 +34,7 @@ struct DebugOption {
         if (setter) option.setter = [setter](const Engine::Value& value) { setter(static_cast<T>(value.As<Held>())); };
         if constexpr (std::is_enum_v<T>) {
             option.enumerators = Engine::kEnumerators<T>;
-            option.enumeratorRange = Engine::kEnumLimits<T>;
+            option.isEnumValue = &Engine::IsEnumValue<T>;
         }
         return option;
     }
@@ -55,8 +55,8 @@ struct DebugOption {
     Engine::Callback<Engine::Value()> getter{};
     Engine::Callback<void(const Engine::Value&)> setter{};
     std::span<const Engine::Enumerator> enumerators{};
-    /// The numbers an enumeration's type holds: a typed number beyond them is refused, as it would wrap.
-    std::pair<std::int32_t, std::int32_t> enumeratorRange{};
+    /// Of an enumeration: whether a typed number stands for one of its values.
+    bool (*isEnumValue)(std::int64_t) = nullptr;
 };
 
 /// Options that are added to the panel, and removed from it, as a whole.

@@ -1,6 +1,8 @@
 #include "framework/debug/DebugOptionRow.h"
 
 #include "engine/assets/Fields.h"
+#include "engine/core/Log.h"
+#include "engine/core/Text.h"
 #include "engine/ui/controls/TextField.h"
 #include "engine/ui/controls/Toggle.h"
 #include "engine/ui/text/Text.h"
@@ -20,7 +22,11 @@ void DebugOptionRow::Describe(Engine::Fields<DebugOptionRow>& fields) {
 void DebugOptionRow::OnEnable() {
     Listen(_button->onClick, [this] { _option.action(); });
     Listen(_toggle->onValueChanged, [this](bool on) { _option.setter(on); });
-    Listen(_field->onEndEdit, [this](const std::string& text) { _option.SetFromText(text); });
+    Listen(_field->onEndEdit, [this](const std::string& text) {
+        if (!_option.SetFromText(text))
+            Engine::LogWarning(_option.name + ": " + Engine::QuoteRefused(text) +
+                               " is not one of its values; it is left");
+    });
     Listen(_less->onClick, [this] { _option.Step(-1); });
     Listen(_more->onClick, [this] { _option.Step(1); });
 }

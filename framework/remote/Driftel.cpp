@@ -4,6 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Secret.h"
+#include "engine/core/Text.h"
 #include "framework/consent/DataUsageConsentManager.h"
 #include "framework/remote/DriftelDebugger.h"
 #include "framework/remote/RemoteField.h"
@@ -103,7 +104,8 @@ void Driftel::LoadOrCreateCache(const RemoteField& field) {
     } catch (const std::exception& error) {
         Engine::LogException(error);
         if (field.IsJson())
-            return Logger().Error("Couldn't parse {0} : {1}", field.Name(), LoggableText(cacheId, *cached));
+            return Logger().Error("Couldn't parse {0} : {1}", field.Name(),
+                                  Engine::QuoteRefused(LoggableText(cacheId, *cached)));
         Logger().Error(Concat("Re-adding ", field.Key(), " to cache"));
         cache.Set(cacheId, field.StoredForm());
     }
@@ -145,7 +147,8 @@ void Driftel::Sync(const RemoteField& field) {
     try {
         field.Write(value);
     } catch (const std::exception& error) {
-        if (field.IsJson()) Logger().Error("Couldn't parse {0}: {1}", field.Name(), LoggableText(cacheId, value));
+        if (field.IsJson())
+            Logger().Error("Couldn't parse {0}: {1}", field.Name(), Engine::QuoteRefused(LoggableText(cacheId, value)));
         Engine::LogException(error);
     }
 }

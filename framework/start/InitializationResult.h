@@ -6,7 +6,7 @@
 
 namespace QuorvaneGames::Fenwark {
 
-enum class InitializationResult : std::uint8_t { Initialized, FailedToInitialize };
+enum class InitializationResult : std::int32_t { Initialized, FailedToInitialize };
 
 /// Takes a start result: what `WhenReady` calls back, and what a start calls to report.
 using ResultCallback = Engine::Callback<void(InitializationResult)>;

@@ -8,7 +8,7 @@ namespace Sdk {
 enum class MaxAdFormat : std::uint8_t { Banner, Mrec, Interstitial, Rewarded, AppOpen };
 enum class MaxViewPosition : std::uint8_t { BottomCenter, Centered };
 enum class MaxConsentDialogState : std::uint8_t { Unknown, Applies, DoesNotApply };
-enum class MaxErrorCode : std::int8_t {
+enum class MaxErrorCode : std::int32_t {
     Offline = -10,
     NotReady = -20,
     ScreenTaken = -21,

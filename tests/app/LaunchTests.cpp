@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/platform/DataFolderLock.h"
 #include "engine/platform/Platform.h"
@@ -89,6 +90,25 @@ TEST(Launch, AnEmptyDataFolderIsAPlainError) {
         Program program(name, {"--data-dir", ""}, work.Path());
         EXPECT_NE(program.Wait(), 0) << name;
         EXPECT_EQ(program.Err(), "--data-dir is empty: give the folder where progress is kept.\n") << name;
+    }
+}
+
+TEST(Launch, ASceneThatIsNoAssetsNameIsAPlainErrorAndAHugeArgumentIsQuotedShort) {
+    const Engine::TemporaryFolder work;
+    const std::string data = (work.Path() / "data").string();
+    for (const std::string scene : {"../../../etc/passwd", "scenes/../../x", "/etc/passwd", "sam ple", "scenes//Sample",
+                                    "sample;reboot", "scenes/Sample\n"}) {
+        Program program("grimvale", {"--data-dir", data, "--scene", scene}, work.Path());
+        EXPECT_NE(program.Wait(), 0) << scene;
+        EXPECT_THAT(program.Err(), HasSubstr("is not a scene's name")) << scene;
+    }
+    const std::string huge(100'000, '7');
+    for (const std::vector<std::string>& arguments :
+         {std::vector<std::string>{"--size", huge}, {"--seed", huge + "x"}, {"--scene", huge + "/.."}}) {
+        Program program("grimvale", {"--data-dir", data, arguments[0], arguments[1]}, work.Path());
+        EXPECT_NE(program.Wait(), 0) << arguments[0];
+        EXPECT_LT(program.Err().size(), 600U) << arguments[0];
+        EXPECT_THAT(program.Err(), HasSubstr(" bytes in all)")) << arguments[0];
     }
 }
 

@@ -84,6 +84,24 @@ TEST(Boot, APromptDismissedWithoutAnAnswerComesAgain) {
     }
 }
 
+TEST(Boot, AStoredAnswerThatIsNoneOfTheAnswersGrantsNothingAndTheQuestionIsAskedAgain) {
+    FrameworkWorld world;
+    // 257 and 258 would wrap into Yes and No in a byte.
+    for (const int stored : {3, 255, 256, 257, 258, -1}) {
+        SCOPED_TRACE(stored);
+        Slot<Preferences>().SetInt("userConsent", stored);
+        DataUsageConsentManager::Config()->PromptTemplate = LoadAsset<Template>("ui/consent/ConsentPrompt");
+        world.StartBoot();
+        ASSERT_TRUE(world.RunUntil([] { return static_cast<bool>(Prompt()); }, 1));
+        EXPECT_EQ(DataUsageConsentManager::UserConsent(), DataUsageConsent::UserResponse::Unknown);
+        Prompt()->OnPromptDismissed();
+        ASSERT_TRUE(world.RunUntil(&FrameworkWorld::HasBooted, 2));
+        EXPECT_EQ(world.Calls("admost", "StartWithConfig").at(0).At("UserConsent"), Value("0"));
+        EXPECT_EQ(world.Count(LogKind::Warning, "The stored consent answer " + std::to_string(stored) + " is none"), 1);
+        world.Restart();
+    }
+}
+
 /// The modules of the floors above, each reporting when the test says so.
 struct UpperModules {
     struct Module : Fenwark::StartResult, virtual Fenwark::IStartable {

@@ -4,6 +4,7 @@
 #include "engine/platform/Input.h"
 #include "engine/ui/Interface.h"
 #include "engine/ui/text/Text.h"
+#include "framework/consent/DataUsageConsentManager.h"
 #include "tests/framework/Probes.h"
 
 namespace {
@@ -120,22 +121,35 @@ TEST_F(DebugPanelTest, ShowsLiveValuesAndEditsEveryKindByTouch) {
     TypeInto("Number/TextField", "x");
     EXPECT_EQ(number, 42);
     EXPECT_EQ(Find("Number/TextField/Label").GetComponent<Text>()->GetText(), "42");
+    EXPECT_EQ(world.Count(LogKind::Warning, "Number: 42x is not one of its values; it is left"), 1);
 
     Tap("CloseButton");
     EXPECT_FALSE(Find("Window").IsActive());
 }
 
-TEST(DebugOption, AnEnumerationTakesANameOrANumberItsTypeHolds) {
+TEST(DebugOption, AnEnumerationTakesANameOrANumberThatStandsForOneOfItsValues) {
+    using QuorvaneGames::DataUsageConsent::UserResponse;
+    auto answer = UserResponse::Unknown;
+    const DebugOption consent = DebugOption::View<UserResponse>(
+        "Consent", [&answer] { return answer; }, [&answer](UserResponse edited) { answer = edited; }, "Test");
+    // 257 and 258 would wrap into Yes and No in a byte.
+    for (const char* refused : {"3", "255", "256", "257", "258", "-1", "Maybe"}) {
+        EXPECT_FALSE(consent.SetFromText(refused)) << refused;
+        EXPECT_EQ(answer, UserResponse::Unknown) << refused;
+    }
+    EXPECT_TRUE(consent.SetFromText("2"));
+    EXPECT_EQ(consent.ValueText(), "No");
+
+    // Every bit of the flags' 32 is a flag, named or not.
     auto flags = Fenwark::LogFlags::Error;
-    const DebugOption option = DebugOption::View<Fenwark::LogFlags>(
+    const DebugOption logFlags = DebugOption::View<Fenwark::LogFlags>(
         "Flags", [&flags] { return flags; }, [&flags](Fenwark::LogFlags edited) { flags = edited; }, "Test");
-    EXPECT_TRUE(option.SetFromText("3"));
-    EXPECT_EQ(flags, Fenwark::LogFlags::Debug | Fenwark::LogFlags::Info);
-    // 258 would wrap into Info.
-    for (const char* refused : {"258", "-1", "Loud"}) EXPECT_FALSE(option.SetFromText(refused)) << refused;
-    EXPECT_EQ(option.ValueText(), "3");
-    EXPECT_TRUE(option.SetFromText("Warning"));
-    EXPECT_EQ(option.ValueText(), "Warning");
+    for (const auto& [typed, taken] : {std::pair{"3", 3}, {"-1", -1}, {"256", 256}, {"271", 271}, {"Warning", 4}}) {
+        EXPECT_TRUE(logFlags.SetFromText(typed)) << typed;
+        EXPECT_EQ(static_cast<int>(flags), taken) << typed;
+    }
+    for (const char* refused : {"4294967296", "Loud"}) EXPECT_FALSE(logFlags.SetFromText(refused)) << refused;
+    EXPECT_EQ(logFlags.ValueText(), "Warning");
 }
 
 TEST_F(DebugPanelTest, ALongListScrollsAndFollowsItsContainers) {

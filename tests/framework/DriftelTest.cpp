@@ -1,7 +1,11 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <string>
+#include <vector>
 
+#include "engine/core/Json.h"
 #include "engine/platform/Files.h"
 #include "framework/remote/Driftel.h"
 #include "framework/store/Vaultra.h"
@@ -57,6 +61,15 @@ struct SharedKeys : Asset {
     int blank = 30;
 };
 
+/// Log levels that a remote value sets, as the game's and the ads' settings have.
+struct Verbosity : Asset {
+    static void Describe(Fields<Verbosity>& fields) {
+        fields.Add("levels", &Verbosity::levels).With(RemoteSettingAttribute{"levels"});
+    }
+
+    Fenwark::LogFlags levels = Fenwark::LogFlags::Error;
+};
+
 struct DriftelTest : testing::TestWithParam<const char*> {
     /// A new launch, up to the boot, with these remote values.
     Tuning& Prepare(const std::string& remote) {
@@ -74,6 +87,7 @@ struct DriftelTest : testing::TestWithParam<const char*> {
     FrameworkWorld world{[](Registry& registry) {
         registry.Add<Tuning>("Tuning");
         registry.Add<SharedKeys>("SharedKeys");
+        registry.Add<Verbosity>("Verbosity");
     }};
 };
 
@@ -198,6 +212,52 @@ TEST_P(DriftelTest, NoLogAndNoJournalShowsASecret) {
     EXPECT_THAT(Files().Read(world.DataFolder() / "sdk-journal.jsonl", kAnyFileSize).value(),
                 testing::Not(testing::HasSubstr("hush")));
     EXPECT_EQ(world.TakeLines(LogKind::Exception).size(), 1U);
+}
+
+TEST_P(DriftelTest, LogFlagsFetchedOrCachedAreAny32BitNumberAndWriteTheLevelsOfItsBits) {
+    // -1 has every bit on; 256 none of the four levels; 271 all four, and one that no level uses.
+    for (const auto& [number, levelsOn] : {std::pair{-1, 4}, {256, 0}, {271, 4}}) {
+        for (const bool cached : {false, true}) {
+            SCOPED_TRACE(testing::Message() << number << (cached ? " cached" : " fetched"));
+            Prepare(cached ? "{}" : R"({"levels": )" + std::to_string(number) + "}");
+            const Ref<Verbosity> verbosity = Slot<AssetLibrary>().Make<Verbosity>();
+            Driftel::RegisterConfig(verbosity);
+            RemoteProviderUtilities::UpdateRemoteVariable("levels", GetParam());
+            if (cached) {
+                Driftel::Instance().Cache().storedValues = {{"levels", number}};
+                world.OverrideSdk(R"({"firebase": {"dependencyStatus": "Missing"}, "admost": {"fail": ["*"]}})");
+            }
+            ASSERT_TRUE(world.Boot());
+            EXPECT_EQ(static_cast<int>(verbosity->levels), number);
+
+            QuorvaneGames::Utilities::Logger logger;
+            logger.Prefix = "Probe";
+            logger.FlagsGetter = [verbosity] { return verbosity->levels; };
+            logger.Debug("line");
+            logger.Info("line");
+            logger.Warning("line");
+            logger.Error("line");
+            int written = 0;
+            for (const LogKind kind : {LogKind::Info, LogKind::Warning, LogKind::Error})
+                written += world.Count(kind, "[PROBE] line");
+            EXPECT_EQ(written, levelsOn);
+            EXPECT_THAT(world.TakeLines(LogKind::Exception), IsEmpty());
+            Slot<Preferences>().DeleteKey("Driftel");
+        }
+    }
+}
+
+TEST_P(DriftelTest, ARefusedValueIsQuotedShort) {
+    const std::string huge = "[" + std::string(200'000, '7');
+    Prepare(Engine::ToJson(ValueMap{{"waves", huge}}));
+    ASSERT_TRUE(world.Boot());
+    const std::vector<std::string> errors = world.TakeLines(LogKind::Error);
+    const auto refusal = std::ranges::find_if(
+        errors, [](const std::string& line) { return line.find("Couldn't parse waves") != std::string::npos; });
+    ASSERT_NE(refusal, errors.end());
+    EXPECT_LT(refusal->size(), 400U);
+    EXPECT_THAT(*refusal, testing::HasSubstr("(200001 bytes in all)"));
+    for (const std::string& line : world.TakeLines(LogKind::Exception)) EXPECT_LT(line.size(), 1000U);
 }
 
 TEST(FirebaseProvider, AFailedOrTardyStepSkipsTheActivation) {

@@ -1,6 +1,7 @@
 #include <CLI/CLI.hpp>
 #include <fmt/format.h>
 
+#include "app/CommandLine.h"
 #include "app/Registration.h"
 #include "engine/assets/AssetCheck.h"
 #include "engine/assets/Registry.h"
@@ -16,6 +17,7 @@ int main(int argc, char** argv) {
     CLI::App command("Loads every asset and lists all mistakes, each with its file and place.", "check-assets");
     command.add_option("--assets", assets, "The folder to check (default: the shipped assets)")
         ->check(CLI::ExistingDirectory);
+    App::QuoteRefusalsShort(command);
     CLI11_PARSE(command, argc, argv);
 
     const TemporaryFolder dataFolder;

@@ -5,6 +5,7 @@
 #include <optional>
 #include <stdexcept>
 
+#include "app/CommandLine.h"
 #include "app/playtest/Playtest.h"
 #include "engine/platform/DataFolderLock.h"
 #include "engine/platform/Platform.h"
@@ -44,6 +45,7 @@ int main(int argc, char** argv) try {
     command.add_option("--size", size, "The screen's size in pixels, WxH (default: 540x960)");
     command.add_option("--shots", options.shotsFolder,
                        "Draw every frame, and write a PNG of each screen and each stage into this folder");
+    App::QuoteRefusalsShort(command);
     CLI11_PARSE(command, argc, argv);
 
     if (!size.empty()) options.size = Engine::PixelSize::Parse(size);

@@ -1,6 +1,7 @@
 #include <CLI/CLI.hpp>
 #include <fmt/format.h>
 
+#include "app/CommandLine.h"
 #include "app/Console.h"
 #include "app/Registration.h"
 #include "engine/assets/Registry.h"
@@ -67,6 +68,7 @@ int main(int argc, char** argv) try {
     Options options{.assets = ExecutableFolder() / "assets"};
     CLI::App command("Draws assets side by side into a PNG, without a display.", "preview");
     DeclareOptions(command, options);
+    App::QuoteRefusalsShort(command);
     CLI11_PARSE(command, argc, argv);
 
     const TemporaryFolder dataFolder;

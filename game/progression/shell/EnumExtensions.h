@@ -11,9 +11,8 @@
 /// Operations on enumerations whose members are bits.
 namespace Game::EnumExtensions {
 
-/// Set it to true for each such enumeration.
-template <class E>
-inline constexpr bool kIsFlags = false;
+/// Each such enumeration sets `Engine::kIsFlags` to true.
+using Engine::kIsFlags;
 
 namespace Detail {
 

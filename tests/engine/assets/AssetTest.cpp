@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
 #include <cstdint>
+#include <string_view>
+#include <vector>
 
 #include "engine/assets/AssetLibrary.h"
 #include "engine/assets/Curve.h"
@@ -61,9 +63,28 @@ enum class Aisle : std::int8_t {
     A39
 };
 
+/// Of a type wider than a byte, whose every bit is a flag: names are read below 256 and at each bit above.
+enum class Doors : std::int32_t { None = 0, Front = 1, Back = 2, Both = 3, Cellar = 1 << 20, Roof = 1 << 30 };
+
+}  // namespace
+
+template <>
+inline constexpr bool kIsFlags<Doors> = true;
+
+namespace {
+
+/// Of a wide type too, but no flags.
+enum class Floor : std::int16_t { Basement = -2, Ground = 0, Top = 254 };
+
 struct Shelf {
-    static void Describe(Fields<Shelf>& fields) { fields.Add("aisle", &Shelf::aisle); }
+    static void Describe(Fields<Shelf>& fields) {
+        fields.Add("aisle", &Shelf::aisle);
+        fields.Add("doors", &Shelf::doors);
+        fields.Add("floor", &Shelf::floor);
+    }
     Aisle aisle = Aisle::A0;
+    Doors doors = Doors::None;
+    Floor floor = Floor::Ground;
 };
 
 struct Portion {
@@ -144,6 +165,15 @@ TEST_F(AssetTest, AFileThatCannotBeUsedSaysWhy) {
     }
 }
 
+TEST_F(AssetTest, APathThatLeavesTheFolderOrHasACharacterOfNoNameIsRefused) {
+    ASSERT_TRUE(Slot<AssetLibrary>().Exists("levels/Order"));
+    for (const char* path : {"../assets/levels/Order", "levels/../levels/Order", "./levels/Order", "/etc/passwd",
+                             "levels//Order", "levels/Or der", "levels/Order\n", "levels/Order#A b", ""}) {
+        EXPECT_FALSE(Slot<AssetLibrary>().Exists(path)) << path;
+        EXPECT_THAT(ProblemsOf(path), ElementsAre(HasSubstr("is not an asset's path"))) << path;
+    }
+}
+
 TEST_F(AssetTest, SettingAFieldIsAllOrNothingAndQuotesNoSecret) {
     Dish dish;
     const Field& portions = *DescriptionOf<Dish>().FindField("portions");
@@ -168,11 +198,43 @@ TEST(EnumNames, NameEveryEnumeratorAndAreAllThatDataMayUse) {
                 testing::ThrowsMessage<DataError>(HasSubstr("expected one of Closed, A0, A1, A2")));
     EXPECT_EQ(shelf.aisle, Aisle::Closed);
     EXPECT_EQ(EnumName(static_cast<Aisle>(40)), "40");
-    // A number is taken as it stands, but only within the type, where it cannot wrap into an enumerator (257 is A1).
-    aisle.Set(&shelf, 41);
-    EXPECT_EQ(static_cast<int>(shelf.aisle), 41);
-    EXPECT_THAT([&] { aisle.Set(&shelf, 257); }, testing::ThrowsMessage<DataError>(HasSubstr("expected one of")));
-    EXPECT_EQ(static_cast<int>(shelf.aisle), 41);
+    // A number is taken only where it stands for an enumerator: 257 would wrap into A1 in a byte.
+    aisle.Set(&shelf, 38);
+    EXPECT_EQ(shelf.aisle, Aisle::A38);
+    for (const int refused : {40, 41, 127, 257, -2}) {
+        EXPECT_THAT([&] { aisle.Set(&shelf, refused); },
+                    testing::ThrowsMessage<DataError>(HasSubstr("expected one of")))
+            << refused;
+    }
+    EXPECT_EQ(shelf.aisle, Aisle::A38);
+}
+
+TEST(EnumNames, OfAWideTypeAreReadBelow256AndAtEachBitOfFlags) {
+    std::vector<std::string_view> names;
+    for (const Enumerator& enumerator : kEnumerators<Doors>) names.push_back(enumerator.name);
+    EXPECT_THAT(names, ElementsAre("None", "Front", "Back", "Both", "Cellar", "Roof"));
+    std::vector<std::int32_t> values;
+    for (const Enumerator& enumerator : kEnumerators<Floor>) values.push_back(enumerator.value);
+    EXPECT_THAT(values, ElementsAre(-2, 0, 254));
+
+    // Any number of the flags' type is made of their bits; the other takes its enumerators' numbers only.
+    Shelf shelf;
+    const Field& doors = *DescriptionOf<Shelf>().FindField("doors");
+    for (const auto& [given, taken] : {std::pair{Value(-1), -1},
+                                       {Value(256), 256},
+                                       {Value(271), 271},
+                                       {ParseJson(R"(["Front", "Cellar"])"), 1 + (1 << 20)},
+                                       {Value("Roof"), 1 << 30}}) {
+        doors.Set(&shelf, given);
+        EXPECT_EQ(static_cast<int>(shelf.doors), taken) << ToJson(given);
+    }
+    EXPECT_THROW(doors.Set(&shelf, std::int64_t{1} << 32), DataError);
+    const Field& floor = *DescriptionOf<Shelf>().FindField("floor");
+    floor.Set(&shelf, 254);
+    EXPECT_EQ(shelf.floor, Floor::Top);
+    EXPECT_THROW(floor.Set(&shelf, 253), DataError);
+    EXPECT_THROW(floor.Set(&shelf, 65536), DataError);
+    EXPECT_EQ(shelf.floor, Floor::Top);
 }
 
 TEST(Curve, PassesThroughItsKeysWithoutOvershooting) {

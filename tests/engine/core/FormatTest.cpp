@@ -3,8 +3,13 @@
 
 #include <cstdint>
 #include <limits>
+#include <string>
+#include <string_view>
 
+#include "engine/assets/Reader.h"
 #include "engine/core/Format.h"
+#include "engine/core/Json.h"
+#include "engine/core/Text.h"
 
 namespace Engine {
 namespace {
@@ -80,6 +85,31 @@ TEST(Text, SplitsAndReplacesWithoutLosingPieces) {
     EXPECT_EQ(ReplaceAll("aXaa", "a", "aa"), "aaXaaaa");
     EXPECT_EQ(ReplaceAll("abc", "", "x"), "abc");
     EXPECT_EQ(ToUpper("iğne-9"), "IğNE-9");
+}
+
+TEST(Text, ARefusedValueIsQuotedShortWithItsLength) {
+    EXPECT_EQ(QuoteRefused(std::string(kLongestQuote, 'a')), std::string(kLongestQuote, 'a'));
+    // Cut before a character of two bytes that would straddle the end.
+    const std::string quoted = QuoteRefused(std::string(kLongestQuote - 1, 'a') + "é" + std::string(200'000, 'b'));
+    EXPECT_EQ(quoted, std::string(kLongestQuote - 1, 'a') + "... (200201 bytes in all)");
+
+    // What the readers of stored and remote text say of 200 kB that they refuse.
+    const std::string huge(200'000, 'x');
+    for (const std::string& json :
+         {"\"" + huge, "[\"" + huge + "\n\"]", R"({")" + huge + R"(": 1, ")" + huge + R"(": 2})"}) {
+        try {
+            ParseJson(json);
+            ADD_FAILURE() << "taken";
+        } catch (const JsonError& error) {
+            EXPECT_LT(std::string_view(error.what()).size(), 2 * kLongestQuote) << error.what();
+            EXPECT_THAT(error.what(), testing::HasSubstr(" bytes in all)"));
+        }
+    }
+    Problems problems;
+    Reader(R"(sdk.json: adUnits.*.refresh)", problems).Expected("seconds", huge);
+    ASSERT_EQ(problems.size(), 1U);
+    EXPECT_LT(problems[0].size(), 2 * kLongestQuote);
+    EXPECT_THAT(problems[0], testing::HasSubstr("(200002 bytes in all)"));
 }
 
 TEST(Version, ComparesByNumbersAndRefusesOtherTexts) {

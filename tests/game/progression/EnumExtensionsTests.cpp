@@ -12,7 +12,7 @@ enum class Mood { Calm, Angry };
 }  // namespace Game::Testing
 
 template <>
-inline constexpr bool Game::EnumExtensions::kIsFlags<Game::Testing::Senses> = true;
+inline constexpr bool Engine::kIsFlags<Game::Testing::Senses> = true;
 
 namespace Game::Testing {
 namespace {

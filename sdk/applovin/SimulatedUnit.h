@@ -11,6 +11,7 @@ namespace Sdk {
 /// How one ad unit behaves: its member of the section "adUnits" of sdk.json, over the member "*".
 struct UnitBehavior {
     static constexpr std::string_view kSection = "adUnits";
+    static constexpr int kLeastRefreshSeconds = 5;
 
     static void Describe(Engine::Fields<UnitBehavior>& fields);
     static UnitBehavior Of(const std::string& adUnitId);
@@ -22,7 +23,8 @@ struct UnitBehavior {
     // In seconds of real time.
     Seconds loadDelay{0.5};
     Seconds countdown{3};
-    double refresh = 30;
+    /// Of a banner or an MREC on screen; each new ad is a paid impression.
+    SecondsFrom<kLeastRefreshSeconds> refresh{30};
 };
 
 /// The stand-in's side of one ad unit: it fills the unit's requests and sends its notices.

@@ -166,14 +166,13 @@ Engine::Problems Settings::Merge(const Engine::Value& overrides, std::string_vie
 
 }  // namespace Sdk
 
-namespace Engine {
+namespace Sdk {
 
-void Codec<Sdk::Seconds>::Read(Sdk::Seconds& target, const Value& value, const Reader& reader) {
+std::optional<double> ReadSeconds(const Engine::Value& value, const Engine::Reader& reader, double least, double most) {
     const auto seconds = value.ToNumber();
-    if (!seconds || !(*seconds >= 0 && *seconds <= Sdk::Seconds::kMost)) {
-        return reader.Expected(fmt::format("seconds from 0 to {}", Sdk::Seconds::kMost), value);
-    }
-    target.value = *seconds;
+    if (seconds && *seconds >= least && *seconds <= most) return seconds;
+    reader.Expected(fmt::format("seconds from {} to {}", least, most), value);
+    return std::nullopt;
 }
 
-}  // namespace Engine
+}  // namespace Sdk

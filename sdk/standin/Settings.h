@@ -2,6 +2,7 @@
 
 #include <map>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,8 +16,11 @@ namespace Sdk {
 /// The class of assets/sdk.json.
 class SettingsAsset final : public Engine::DocumentAsset {};
 
-/// How long a stand-in takes to act. Only a call that is silenced never answers, so the settings give a minute at most.
-struct Seconds {
+/// A time that the settings give, from `Least` seconds to a minute. Only a call that is silenced never answers, and a
+/// time of nothing could be spent again at every frame where `Least` is more.
+template <int Least>
+struct SecondsFrom {
+    static constexpr double kLeast = Least;
     static constexpr double kMost = 60;
 
     operator double() const { return value; }
@@ -24,14 +28,25 @@ struct Seconds {
     double value = 0;
 };
 
+/// How long a stand-in takes to act.
+using Seconds = SecondsFrom<0>;
+
+/// A number of seconds from `least` to `most`; none, after reporting what was found, for anything else.
+std::optional<double> ReadSeconds(const Engine::Value& value, const Engine::Reader& reader, double least, double most);
+
 }  // namespace Sdk
 
 namespace Engine {
 
-template <>
-struct Codec<Sdk::Seconds> {
-    static void Read(Sdk::Seconds& target, const Value& value, const Reader& reader);
-    static Value Write(const Sdk::Seconds& source) { return source.value; }
+template <int Least>
+struct Codec<Sdk::SecondsFrom<Least>> {
+    using Seconds = Sdk::SecondsFrom<Least>;
+
+    static void Read(Seconds& target, const Value& value, const Reader& reader) {
+        if (const auto seconds = Sdk::ReadSeconds(value, reader, Seconds::kLeast, Seconds::kMost))
+            target.value = *seconds;
+    }
+    static Value Write(const Seconds& source) { return source.value; }
 };
 
 }  // namespace Engine

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 #include <limits>
+#include <optional>
 #include <typeinfo>
 #include <utility>
 #include <vector>
@@ -113,7 +114,7 @@ struct Mistake {
     std::string name;
     /// The whole of sdk.json.
     ValueMap sdk;
-    /// Where the one line that it is worth names it.
+    /// Where the one line that it is worth names it; none for a value that fits.
     std::string place;
 };
 
@@ -138,24 +139,50 @@ const std::vector<std::pair<std::string, const Engine::Description*>>& SectionKe
     return sections;
 }
 
-/// Every key of every section given a value of another kind than its own, each alone; a key that no stand-in knows in
-/// each section; and the sections with free keys, given what does not fit them.
+/// The least that a key takes, if it is a time: a number of seconds, or an object of them by call.
+std::optional<double> LeastSecondsOf(const Engine::Field& field) {
+    using Refresh = decltype(Sdk::UnitBehavior::refresh);
+    const std::type_info& type = field.codec->type;
+    if (type == typeid(Sdk::Seconds) || type == typeid(decltype(Sdk::StandInKeys::delays))) return Sdk::Seconds::kLeast;
+    if (type == typeid(Refresh)) return Refresh::kLeast;
+    return std::nullopt;
+}
+
+/// Every key of every section given a value of another kind than its own, each alone; every time given nothing, less
+/// than nothing and a billion seconds; a key that no stand-in knows in each section; and the sections with free keys,
+/// given what does not fit them.
 std::vector<Mistake> Mistakes() {
     std::vector<Mistake> mistakes;
     const auto wrong = [](const Engine::Field& field) {
         return field.codec->type == typeid(bool) ? Value("yes") : Value(true);
     };
+    const auto times = [&mistakes](const std::string& name, const Engine::Field& field, const auto& settingsWith,
+                                   const std::string& place) {
+        const auto least = LeastSecondsOf(field);
+        if (!least) return;
+        for (const auto& [given, said] : {std::pair{Value(0), "0"}, {Value(-1), "minus1"}, {Value(1e9), "billion"}}) {
+            const bool fits = *given.ToNumber() >= *least && *given.ToNumber() <= Sdk::Seconds::kMost;
+            const bool byCall = field.codec->type == typeid(decltype(Sdk::StandInKeys::delays));
+            const Value value = byCall ? Value(ValueMap{{"Fetch", given}}) : given;
+            mistakes.push_back({name + "_" + said, settingsWith(value), fits ? "" : place});
+        }
+    };
     for (const auto& [section, keys] : SectionKeys()) {
         for (const Engine::Field& field : keys->fields) {
-            mistakes.push_back({section + "_" + field.name, ValueMap{{section, ValueMap{{field.name, wrong(field)}}}},
-                                section + "." + field.name});
+            const auto with = [&section, &field](const Value& value) {
+                return ValueMap{{section, ValueMap{{field.name, value}}}};
+            };
+            mistakes.push_back({section + "_" + field.name, with(wrong(field)), section + "." + field.name});
+            times(section + "_" + field.name, field, with, section + "." + field.name);
         }
         mistakes.push_back({section + "_unknown", ValueMap{{section, ValueMap{{"colour", 1}}}}, section + ".colour"});
     }
     for (const Engine::Field& field : Engine::DescriptionOf<Sdk::UnitBehavior>().fields) {
-        mistakes.push_back({"adUnits_" + field.name,
-                            ValueMap{{"adUnits", ValueMap{{"*", ValueMap{{field.name, wrong(field)}}}}}},
-                            "adUnits.*." + field.name});
+        const auto with = [&field](const Value& value) {
+            return ValueMap{{"adUnits", ValueMap{{"*", ValueMap{{field.name, value}}}}}};
+        };
+        mistakes.push_back({"adUnits_" + field.name, with(wrong(field)), "adUnits.*." + field.name});
+        times("adUnits_" + field.name, field, with, "adUnits.*." + field.name);
     }
     mistakes.push_back({"adUnits_unit", ValueMap{{"adUnits", ValueMap{{"rewarded", "none"}}}}, "adUnits.rewarded"});
     mistakes.push_back({"remote", ValueMap{{"remote", 7}}, ": remote"});
@@ -181,7 +208,11 @@ TEST_P(SettingsOfTheWrongKind, AreOneLineEachAndTheFirstLevelIsWon) {
     for (const std::string& line : world.Lines(Engine::LogKind::Error)) {
         if (line.find("sdk.json") != std::string::npos) about.push_back(line);
     }
-    EXPECT_THAT(about, testing::ElementsAre(testing::HasSubstr(GetParam().place)));
+    if (GetParam().place.empty()) {
+        EXPECT_THAT(about, testing::IsEmpty());
+    } else {
+        EXPECT_THAT(about, testing::ElementsAre(testing::HasSubstr(GetParam().place)));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(EachKeyAlone, SettingsOfTheWrongKind, testing::ValuesIn(Mistakes()),

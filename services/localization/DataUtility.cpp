@@ -19,9 +19,9 @@ std::map<std::size_t, std::string> ReadHeader(const std::vector<std::string>& ce
     for (std::size_t column = 1; column < cells.size(); ++column) {
         const auto locale = std::ranges::find(candidates, cells[column], &Engine::Locale::englishName);
         if (locale == candidates.end()) {
-            Engine::LogError(cells[column] + " title is not a valid language.");
+            Engine::LogError(Engine::QuoteRefused(cells[column]) + " title is not a valid language.");
         } else if (std::ranges::any_of(codes, [&](const auto& taken) { return taken.second == (*locale)->code; })) {
-            Engine::LogError(cells[column] + " title not unique.");
+            Engine::LogError(Engine::QuoteRefused(cells[column]) + " title not unique.");
         } else {
             codes[column] = (*locale)->code;
         }

@@ -13,6 +13,7 @@
 #include "engine/core/Json.h"
 #include "engine/platform/Reachability.h"
 #include "engine/scene/Application.h"
+#include "framework/remote/Driftel.h"
 #include "game/level/loading/LevelController.h"
 #include "sdk/adjust/AdjustStandIn.h"
 #include "sdk/applovin/MaxStandIn.h"
@@ -350,6 +351,26 @@ TEST_P(NonsenseRemoteValues, LeaveTheFirstLevelWinnableAndTheNextLaunchWhole) {
     if (GetParam().twist != &OtherKind) {
         EXPECT_THAT(world.Lines(Engine::LogKind::Error), testing::Not(testing::Contains(testing::HasSubstr("parse"))))
             << "a JSON value of the right shape was refused";
+    }
+}
+
+TEST(RemoteLogFlags, OfTheGameAndTheAdsTakeAny32BitNumber) {
+    World world(&App::RegisterAboveEngine);
+    // Every level on; none of them; all of them and a bit that no level uses.
+    for (const int number : {-1, 256, 271}) {
+        SCOPED_TRACE(number);
+        std::ofstream(world.DataFolder() / "sdk.json")
+            << Engine::ToJson(ValueMap{{"remote", ValueMap{{"gameLogFlags", number}, {"adsLogFlags", number}}}});
+        world.Restart();
+        Engine::Slot<Engine::Application>().Launch();
+        if (number == -1) {
+            ASSERT_TRUE(Fighter(world).TapWhenOffered("OkButton")) << "no consent prompt";
+        }
+        ASSERT_TRUE(world.RunUntil([] { return QuorvaneGames::DriftelModule::Driftel::Instance().Ready(); }));
+        const ValueMap now = PlainRemoteValues();
+        EXPECT_EQ(now.At("gameLogFlags"), Value(number));
+        EXPECT_EQ(now.At("adsLogFlags"), Value(number));
+        world.TakeLines(Engine::LogKind::Exception);
     }
 }
 

@@ -12,6 +12,8 @@ FNR == NR {
 /<testcase / {
     match($0, /name="[^"]*"/)
     name = substr($0, RSTART + 6, RLENGTH - 7)
+    # A test of many cases is named with its case alone.
+    sub(/  # GetParam\(\) = .*/, "", name)
     skipped = /status="notrun"/
     said = ""
 }

@@ -223,7 +223,7 @@ std::string Player::ChooseInMenu() const {
     if (!_spends) return std::string(kTapToPlay);
     const auto offered = [&](std::string_view name) { return _sight.Reachable(name) != nullptr; };
     if (!_menu.armoryVisited && offered("ArmoryButton")) return "ArmoryButton";
-    if (!_saving && _menu.upgrades < kUpgradesPerVisit && offered("MenuUpgradeButton")) return "MenuUpgradeButton";
+    if (_menu.upgrades < kUpgradesPerVisit && offered("MenuUpgradeButton")) return "MenuUpgradeButton";
     if (MayAskForVideo() && !_menu.triedVideo && _whim < kUpgradeByVideo && offered("MenuUpgradeVideoButton"))
         return "MenuUpgradeVideoButton";
     return std::string(kTapToPlay);
@@ -272,7 +272,7 @@ std::string Player::ChooseInArmory() {
                     visit.step = ArmoryStep::Upgrade;
                     break;
                 }
-                if (offered("ArmoryBuyVideoButton")) visit.saving = true;
+                // A gun on sale is had for a video alone: no sum of currency buys it, so none is kept back for it.
                 ++visit.card;
                 visit.scrolls = 0;
                 visit.step = ArmoryStep::Select;
@@ -285,8 +285,7 @@ std::string Player::ChooseInArmory() {
                 break;
             case ArmoryStep::Upgrade:
                 _doing = "an upgrade";
-                if (!visit.saving && visit.upgrades < kUpgradesPerVisit && offered("ArmoryUpgradeButton"))
-                    return "ArmoryUpgradeButton";
+                if (visit.upgrades < kUpgradesPerVisit && offered("ArmoryUpgradeButton")) return "ArmoryUpgradeButton";
                 if (MayAskForVideo() && !visit.triedVideo && _whim < kUpgradeByVideo &&
                     offered("ArmoryUpgradeVideoButton"))
                     return "ArmoryUpgradeVideoButton";
@@ -327,8 +326,6 @@ void Player::Tapped(const std::string& name) {
         ++visit.scrolls;
     } else if (name.starts_with("RatingStar")) {
         _voted = true;
-    } else if (name == "ArmoryCloseButton") {
-        _saving = visit.saving;
     }
 }
 

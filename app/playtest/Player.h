@@ -57,8 +57,6 @@ private:
         int scrolls = 0;
         int upgrades = 0;
         bool triedVideo = false;
-        /// A better gun is on offer but too dear: keep the currency for it.
-        bool saving = false;
     };
     struct MenuVisit {
         bool armoryVisited = false;
@@ -104,8 +102,6 @@ private:
     bool _videosRefused = false;
     /// It has given the rating prompt that is open its stars.
     bool _voted = false;
-    /// Whether a better gun was too dear at the last visit to the armory.
-    bool _saving = false;
 
     bool _fighting = false;
     std::optional<Engine::Vec2> _finger;

@@ -67,6 +67,17 @@ TEST(Playtest, APlayerWhoSpendsNothingAfterTheTutorialDiesBeforeLevelTwenty) {
     EXPECT_EQ(thrifty.stuck, "");
 }
 
+TEST(Playtest, APlayerWhoPassesUpAGunStillSpendsOnTheGunInHand) {
+    // At this seed it passes up the rifle at the tenth win, and the armory then offers it for a video alone: money kept
+    // back for it would pile up, about a thousand a level, with the gun in hand left as it was.
+    const Engine::TemporaryFolder data;
+    const Report report = Play(
+        {.levels = 12, .dataFolder = data.Path(), .assetsFolder = Engine::ExecutableFolder() / "assets", .seed = 2});
+    EXPECT_EQ(report.levelsWon, 12);
+    constexpr int kMostLeftUnspent = 3000;
+    EXPECT_LT(report.currency, kMostLeftUnspent);
+}
+
 // What a person can play through, the player plays through too.
 
 struct Hindrance {

@@ -266,6 +266,7 @@ Report Play(const Options& options) {
     bool monkeying = false;
     double monkeyEnd = 0;
     double lastProgress = 0;
+    int deathsAtProgress = 0;
     int wins = 0;
     while (true) {
         if (monkeyWaits && player.Seen().Reachable(Player::kTapToPlay)) {
@@ -278,6 +279,7 @@ Report Play(const Options& options) {
             monkeying = false;
             // Only the player's wins count.
             report.levelsWon = 0;
+            deathsAtProgress = report.deaths;
         }
         if (monkeying) {
             monkey.Act(now());
@@ -313,14 +315,16 @@ Report Play(const Options& options) {
             fmt::print("won {} of {} levels, after {:.0f} s of game clock; {} deaths so far\n", wins, options.levels,
                        now() - lastProgress, report.deaths);
             lastProgress = now();
+            deathsAtProgress = report.deaths;
         }
         if (options.mostDeaths > 0 && report.deaths >= options.mostDeaths) break;
         if (now() - lastProgress > kLevelSeconds) {
             const auto game = Game::Tags::Find<Game::GameManager>(Game::Tags::kGameController);
             report.stuck = fmt::format(
-                "stuck for {} s of game time after {} of {} levels won: at level {} ({}), on the screen with {}, "
-                "waiting for {}",
-                kLevelSeconds, report.levelsWon, options.levels, Ask("channels/Level#IndexRequest") + 1,
+                "stuck for {} s of game time after {} of {} levels won, with {} deaths since: at level {} ({}), on "
+                "the screen with {}, waiting for {}",
+                kLevelSeconds, report.levelsWon, options.levels, report.deaths - deathsAtProgress,
+                Ask("channels/Level#IndexRequest") + 1,
                 game ? (game->levelLoad ? fmt::format("stage {} of {}", game->index + 1, game->stageCount)
                                         : std::string("between fights"))
                      : fmt::format("in scene {}", Slot<Scenes>().Active().Name()),

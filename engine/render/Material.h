@@ -19,8 +19,9 @@ struct Surface {
     float glow = 0;
     /// How much of the fog it takes. A backdrop with less than 1 shows beyond the fog's end.
     float fog = 1;
-    /// From 0, whole, to 1, burnt away.
+    /// From 0, whole, to 1, burnt away. Up to `kWithered` it only darkens, still whole; then it thins out.
     float dissolve = 0;
+    static constexpr float kWithered = 0.25F;
 
     bool operator==(const Surface&) const = default;
 };

@@ -69,7 +69,8 @@ void DrawList::Layer::Add(const MeshItem& item) {
     if (item.surface.blend != Blend::Opaque) {
         blended.push_back(item);
     } else {
-        (dissolve > 0 ? fading : opaque).push_back(item);
+        // Until it thins out a withering body is still whole, and drawn as the rest.
+        (dissolve > Surface::kWithered ? fading : opaque).push_back(item);
     }
 }
 

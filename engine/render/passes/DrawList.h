@@ -13,7 +13,7 @@ struct DrawList {
         void Add(const MeshItem& item);
 
         std::vector<MeshItem> opaque;
-        /// Opaque meshes on their way out, which are drawn blended, each body as one.
+        /// Opaque meshes that thin out on their way, which are drawn blended, each body as one.
         std::vector<MeshItem> fading;
         std::vector<MeshItem> blended;
         std::vector<Quad> quads;

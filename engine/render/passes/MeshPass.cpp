@@ -1,5 +1,7 @@
 #include "engine/render/passes/MeshPass.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <string>
 
@@ -32,7 +34,7 @@ bool CanBeInstanced(const MeshItem& item) {
 MeshPass::MeshPass()
     : _plain(MakeProgram("")),
       _instanced(MakeProgram("#define INSTANCED")),
-      _dissolving(MakeProgram("#define DISSOLVING")),
+      _dissolving(MakeProgram(fmt::format("#define DISSOLVING\n#define WITHERED {:.6f}\n", Surface::kWithered))),
       _depthOnly(MeshShaders::kDepthVertex, MeshShaders::kDepthFragment, Atmosphere::kShaderPrelude) {}
 
 void MeshPass::Prepare(const View& view, const Atmosphere& atmosphere, const ShadowMap& shadows) {
@@ -77,8 +79,13 @@ void MeshPass::DrawOpaque(std::span<MeshItem> items) {
         }
     }
 
-    for (const MeshItem& item : special) _batch.Add(item);
+    // Those that wither, still whole, darken in a program of their own.
+    const std::span<MeshItem> withering =
+        std::ranges::partition(special, [](const MeshItem& item) { return item.surface.dissolve <= 0; });
+    for (const MeshItem& item : special.first(special.size() - withering.size())) _batch.Add(item);
     DrawJoined(_plain);
+    for (const MeshItem& item : withering) _batch.Add(item);
+    DrawJoined(_dissolving);
 }
 
 void MeshPass::DrawFading(std::span<MeshItem> items, const Vec3& eye) {

@@ -3,7 +3,8 @@
 #include <string_view>
 
 // Lighting is worked out for each corner. Each pixel adds only what varies across a large face: shadow, the darkening
-// near the ground, and fog. INSTANCED or DISSOLVING may be defined.
+// near the ground, and fog. INSTANCED or DISSOLVING may be defined; DISSOLVING comes with WITHERED, the amount by which
+// a body has darkened and begins to thin out.
 namespace Engine::MeshShaders {
 
 // A body that fades is drawn twice, first into depth alone: both passes must put each corner at the same depth.
@@ -114,10 +115,10 @@ void main() {
     float nearGround = clamp(fromEye.y * groundRamp.x + groundRamp.y, 0.0, 1.0);
     color *= 1.0 - shadeFogDissolve.x * nearGround * nearGround;
 #ifdef DISSOLVING
-    // The first quarter darkens the whole body; the rest thins it out, evenly, as one.
+    // The first part darkens the whole body; the rest thins it out, evenly, as one.
     float amount = shadeFogDissolve.z;
     color = mix(color, kAsh, 0.8 * smoothstep(0.0, 0.4, amount));
-    float left = 1.0 - clamp((amount - 0.25) / 0.75, 0.0, 1.0);
+    float left = 1.0 - clamp((amount - WITHERED) / (1.0 - WITHERED), 0.0, 1.0);
 #else
     float left = 1.0;
 #endif

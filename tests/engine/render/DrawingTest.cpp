@@ -150,6 +150,24 @@ TEST_F(DrawingTest, ARenderersOwnMaterialDissolvesItAloneAndAsOne) {
     EXPECT_THROW(own->SetFloat("color", 1), std::out_of_range);
 }
 
+TEST_F(DrawingTest, ABodyIsDrawnTwiceOnlyOnceItThinsOut) {
+    const auto box = AddRedBox({0, 2, 4});
+    const Color whole = Seen({0, 2, 4});
+    const std::size_t once = drawing.statistics.triangles;
+    const struct {
+        float amount;
+        std::size_t extra;
+    } kSteps[] = {{0.15F, 0}, {Surface::kWithered, 0}, {0.3F, 12}, {0.9F, 12}};
+    for (const auto& [amount, extra] : kSteps) {
+        box->OwnMaterial()->dissolve = amount;
+        const Color seen = Seen({0, 2, 4});
+        EXPECT_EQ(drawing.statistics.triangles, once + extra) << amount;
+        if (extra == 0) {
+            EXPECT_LT(seen.r, whole.r - 0.1F) << "withering darkens it: " << amount;
+        }
+    }
+}
+
 TEST_F(DrawingTest, AFadingBodyHidesItsOwnFarSideButShowsWhatFadesBehindIt) {
     Add({0, 2, 9}, R"({"box": [20, 20, 0.1], "color": "#0000ff", "glow": 1})");
     const auto front = AddRedBox({0, 2, 4});
